@@ -1,0 +1,5 @@
+#include "vcl/resources.h"
+
+namespace vcl {
+constinit const TResourceTable ModuleResources{};
+}

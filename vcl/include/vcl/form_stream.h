@@ -1,0 +1,114 @@
+// The binary form-stream format ("TPF0") and its text form, as one tree model.
+// The run-time form reader applies a tree read from a resource; the formconv tool converts
+// between the text form and the binary one. Neither knows any component class: the stream
+// describes itself, and what a property means is the class tables' business.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+// The value kinds of the binary format, with their stored tag bytes.
+enum class TValueType : std::uint8_t {
+    vaNull = 0,
+    vaList = 1,
+    vaInt8 = 2,
+    vaInt16 = 3,
+    vaInt32 = 4,
+    vaExtended = 5,
+    vaString = 6,
+    vaIdent = 7,
+    vaFalse = 8,
+    vaTrue = 9,
+    vaBinary = 10,
+    vaSet = 11,
+    vaLString = 12,
+    vaNil = 13,
+    vaCollection = 14,
+    vaSingle = 15,
+    vaCurrency = 16,
+    vaDate = 17,
+    vaWString = 18,
+    vaInt64 = 19,
+    vaUTF8String = 20,
+    vaDouble = 21,
+};
+
+struct FormProperty;
+
+struct FormCollectionItem {
+    std::optional<std::int64_t> Order;  // the item's stored order value, if any
+    std::vector<FormProperty> Properties;
+};
+
+// One stored value. `Type` is the kind as stored; which members hold the value follows from it:
+//   vaInt8..vaInt32, vaInt64    -> Integer
+//   vaCurrency                  -> Integer, the amount times 10000 (as stored)
+//   vaExtended, vaSingle, vaDouble, vaDate -> Number
+//   vaString, vaLString, vaWString, vaUTF8String -> Text, as UTF-8
+//   vaIdent                     -> Text
+//   vaBinary                    -> Text, the raw bytes
+//   vaSet                       -> Elements
+//   vaList                      -> List
+//   vaCollection                -> Items
+//   vaFalse, vaTrue, vaNil, vaNull -> nothing
+struct FormValue {
+    TValueType Type = TValueType::vaNull;
+    std::int64_t Integer = 0;
+    long double Number = 0;
+    std::string Text;
+    std::vector<std::string> Elements;
+    std::vector<FormValue> List;
+    std::vector<FormCollectionItem> Items;
+
+    bool IsInteger() const noexcept;  // any of the integer kinds
+    bool IsString() const noexcept;   // any of the four string kinds
+    bool IsFloat() const noexcept;    // extended, single, double
+};
+
+struct FormProperty {
+    std::string Name;  // may be dotted: "Font.Name", "Lines.Strings"
+    FormValue Value;
+};
+
+// Flags of an object entry's prefix byte.
+enum TFilerFlag : std::uint8_t {
+    ffInherited = 1,
+    ffChildPos = 2,
+    ffInline = 4,
+};
+
+struct FormObject {
+    std::uint8_t Flags = 0;                     // TFilerFlag bits
+    std::optional<std::int64_t> ChildPosition;  // present exactly when ffChildPos is set
+    std::string ClassName;
+    std::string Name;
+    std::vector<FormProperty> Properties;
+    std::vector<FormObject> Children;
+    // Where the object began in its source: a byte offset for a binary stream, a line for text.
+    std::size_t SourcePosition = 0;
+};
+
+inline constexpr std::size_t MaxFormNesting = 64;  // objects and values nested into each other
+
+// Reads a whole binary stream (signature, root object, nothing after it but padding zeros).
+// Any fault raises EReadError "<source>: offset N: <message>"; never reads past `bytes` and
+// never allocates more than the input's size justifies.
+FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source);
+
+// Writes a tree as the platform writes it (narrowest integers, short/long/wide strings,
+// 10-byte extended floats).
+std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root);
+
+// Parses a UTF-8 text description; a fault raises EParserError "<file>:<line>:<column>: <message>".
+FormObject ParseTextForm(std::string_view text, std::string_view file);
+
+// Writes the text description, ASCII only (#nnn for every other character).
+std::string WriteTextForm(const FormObject& root);
+
+}  // namespace vcl
