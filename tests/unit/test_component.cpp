@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "probe_component.h"
+#include "vcl/exception.h"
+
+using test::Journal;
+using test::ProbeComponent;
+using vcl::TComponent;
+using vcl::TOperation;
+
+namespace {
+
+TEST(Component, OwnerKeepsItsComponentsInOrderAndDestroysThemLastFirst) {
+    Journal journal;
+    auto* owner = new ProbeComponent(nullptr, "owner", journal);
+    auto* first = new ProbeComponent(owner, "first", journal);
+    auto* second = new ProbeComponent(owner, "second", journal);
+    ASSERT_EQ(owner->ComponentCount(), 2);
+    EXPECT_EQ(owner->Components(0), first);
+    EXPECT_EQ(owner->Components(1), second);
+    EXPECT_EQ(second->Owner(), owner);
+    EXPECT_EQ(second->ComponentIndex(), 1);
+
+    delete owner;
+    const Journal expected{"before probe owner", "destroy owner", "before probe second", "destroy second",
+                           "before probe first", "destroy first"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST(Component, ComponentsOutsideTheRangeRaiseListError) {
+    TComponent owner(nullptr);
+    new TComponent(&owner);
+    for (int index : {-1, 1, 7}) {
+        try {
+            owner.Components(index);
+            FAIL() << index;
+        } catch (const vcl::EListError& error) {
+            EXPECT_EQ(error.Message(), "List index out of bounds (" + std::to_string(index) + ")");
+        }
+    }
+}
+
+TEST(Component, ADestroyedComponentLeavesItsOwner) {
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    delete a;
+    ASSERT_EQ(owner.ComponentCount(), 1);
+    EXPECT_EQ(owner.Components(0), b);
+}
+
+struct NameCase {
+    const char* name;
+    bool valid;
+};
+
+TEST(Component, NamesMustBeIdentifiersOrEmpty) {
+    const NameCase cases[] = {
+        {"Button1", true}, {"_x", true}, {"a_1", true}, {"", true},
+        {"1Button", false}, {"Button 1", false}, {"Button-1", false}, {"Bütton", false}, {".", false},
+    };
+    for (const NameCase& c : cases) {
+        TComponent component(nullptr);
+        if (c.valid) {
+            EXPECT_NO_THROW(component.SetName(c.name)) << c.name;
+            EXPECT_EQ(component.Name(), c.name);
+        } else {
+            try {
+                component.SetName(c.name);
+                FAIL() << c.name;
+            } catch (const vcl::EComponentError& error) {
+                EXPECT_EQ(error.Message(), std::string("'") + c.name + "' is not a valid component name");
+            }
+            EXPECT_EQ(component.Name(), "");
+        }
+    }
+}
+
+TEST(Component, NamesAreUniqueInTheOwnerWithoutRegardToCase) {
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName("Button1");
+    try {
+        b->SetName("BUTTON1");
+        FAIL();
+    } catch (const vcl::EComponentError& error) {
+        EXPECT_EQ(error.Message(), "A component named BUTTON1 already exists");
+    }
+    EXPECT_EQ(b->Name(), "");
+    EXPECT_NO_THROW(a->SetName("button1")) << "renaming itself is no clash";
+    EXPECT_EQ(owner.FindComponent("BUTTON1"), a);
+    EXPECT_NO_THROW(b->SetName("")) << "any number of unnamed components";
+
+    TComponent other_owner(nullptr);
+    auto* c = new TComponent(&other_owner);
+    EXPECT_NO_THROW(c->SetName("Button1")) << "names are unique per owner only";
+}
+
+TEST(Component, InsertingANamedComponentValidatesItsName) {
+    TComponent owner(nullptr);
+    (new TComponent(&owner))->SetName("Memo1");
+    auto* stray = new TComponent(nullptr);
+    stray->SetName("memo1");
+    EXPECT_THROW(owner.InsertComponent(stray), vcl::EComponentError);
+    EXPECT_EQ(stray->Owner(), nullptr);
+    delete stray;
+}
+
+TEST(Component, OwnerHearsOfInsertionAndRemoval) {
+    Journal journal;
+    ProbeComponent owner(nullptr, "owner", journal);
+    auto* child = new TComponent(&owner);
+    owner.RemoveComponent(child);
+    const decltype(owner.notifications) expected{{child, TOperation::opInsert}, {child, TOperation::opRemove}};
+    EXPECT_EQ(owner.notifications, expected);
+    EXPECT_EQ(child->Owner(), nullptr);
+    delete child;
+}
+
+TEST(Component, FreeNotificationTellsTheWatcherWhileTheComponentIsIntact) {
+    Journal journal;
+    auto watcher = std::make_unique<ProbeComponent>(nullptr, "watcher", journal);
+    auto* watched = new ProbeComponent(nullptr, "watched", journal);
+    watched->SetName("Watched");
+    watched->FreeNotification(watcher.get());
+    delete watched;
+    const Journal expected{"before probe watched", "destroy watched", "watcher told of Watched"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST(Component, FreeNotificationIsMutualSoNeitherSideDangles) {
+    Journal journal;
+    auto* watcher = new ProbeComponent(nullptr, "watcher", journal);
+    auto watched = std::make_unique<ProbeComponent>(nullptr, "watched", journal);
+    watched->FreeNotification(watcher);
+    delete watcher;  // the watched one must forget the watcher, or it would call into freed memory
+    EXPECT_EQ(journal.back(), "watched told of ");
+    journal.clear();
+    watched.reset();
+    EXPECT_EQ(journal, (Journal{"before probe watched", "destroy watched"}));
+}
+
+TEST(Component, RemoveFreeNotificationStopsTheNotice) {
+    Journal journal;
+    ProbeComponent watcher(nullptr, "watcher", journal);
+    auto* watched = new TComponent(nullptr);
+    watched->FreeNotification(&watcher);
+    watched->RemoveFreeNotification(&watcher);
+    delete watched;
+    EXPECT_TRUE(watcher.notifications.empty());
+}
+
+// A derived class whose pre-destruction handler depends on its own members, as a form's
+// OnDestroy does: it must run before any destructor, by `delete` and by the owner alike.
+class Recorder : public TComponent {
+public:
+    Recorder(TComponent* owner, Journal& journal) : TComponent(owner), journal_(journal), label_("intact") {}
+    virtual std::string State() const { return label_; }
+    void BeforeDestruction() override {
+        journal_.push_back(State() + (ComponentState() & vcl::csDestroying ? " destroying" : ""));
+        TComponent::BeforeDestruction();
+    }
+
+private:
+    Journal& journal_;
+    std::string label_;
+};
+
+TEST(Component, BeforeDestructionRunsOnTheWholeObject) {
+    Journal journal;
+    TComponent* alone = new Recorder(nullptr, journal);
+    delete alone;
+    auto* owner = new TComponent(nullptr);
+    new Recorder(owner, journal);
+    delete owner;
+    EXPECT_EQ(journal, (Journal{"intact", "intact"}));
+}
+
+class Failing : public TComponent {
+public:
+    explicit Failing(TComponent* owner) : TComponent(owner) { throw std::runtime_error("no"); }
+};
+
+TEST(Component, AConstructorThatRaisesLeavesTheOwnerAsItWas) {
+    TComponent owner(nullptr);
+    EXPECT_THROW(new Failing(&owner), std::runtime_error);
+    EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+TEST(Component, ClassFacts) {
+    TComponent component(nullptr);
+    EXPECT_EQ(component.ClassName(), "TComponent");
+    EXPECT_TRUE(component.InheritsFrom(vcl::TPersistent::ClassInfo));
+    EXPECT_TRUE(component.InheritsFrom(vcl::TObject::ClassInfo));
+    EXPECT_FALSE(vcl::TPersistent::ClassInfo.InheritsFrom(TComponent::ClassInfo));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "vcl/class_info.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "vcl/exception.h"
+#include "vcl/persistent.h"
+
+namespace vcl {
+
+constinit const TClassInfo TPersistent::ClassInfo{.Name = "TPersistent", .Parent = &TObject::ClassInfo};
+
+bool SameText(std::string_view a, std::string_view b) noexcept {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+void InvalidPropertyValue() { throw EReadError("Invalid property value"); }
+
+const TIdentEntry* TPropertyInfo::FindIdentifier(std::string_view name) const noexcept {
+    for (const TIdentEntry& entry : Identifiers)
+        if (SameText(entry.Name, name)) return &entry;
+    return nullptr;
+}
+
+bool TClassInfo::InheritsFrom(const TClassInfo& ancestor) const noexcept {
+    for (const TClassInfo* info = this; info; info = info->Parent)
+        if (info == &ancestor) return true;
+    return false;
+}
+
+namespace {
+template <typename Entry>
+const Entry* FindIn(const TClassInfo* info, std::span<const Entry> TClassInfo::*table, std::string_view name) {
+    for (; info; info = info->Parent)
+        for (const Entry& entry : info->*table)
+            if (SameText(entry.Name, name)) return &entry;
+    return nullptr;
+}
+}  // namespace
+
+const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const noexcept {
+    return FindIn(this, &TClassInfo::Properties, name);
+}
+
+const TFieldInfo* TClassInfo::FindField(std::string_view name) const noexcept {
+    return FindIn(this, &TClassInfo::Fields, name);
+}
+
+const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const noexcept {
+    return FindIn(this, &TClassInfo::Methods, name);
+}
+
+namespace detail {
+
+std::int64_t IntegerValue(const TPropertyInfo& property, const FormValue& value) {
+    if (value.IsInteger() && value.Type != TValueType::vaCurrency) {
+        if (value.Integer < std::numeric_limits<int>::min() || value.Integer > std::numeric_limits<int>::max())
+            InvalidPropertyValue();
+        return value.Integer;
+    }
+    if (value.Type == TValueType::vaIdent) {
+        if (const TIdentEntry* entry = property.FindIdentifier(value.Text)) return entry->Value;
+    }
+    InvalidPropertyValue();
+}
+
+int IdentifierValue(const TPropertyInfo& property, const FormValue& value) {
+    if (value.Type == TValueType::vaIdent) {
+        if (const TIdentEntry* entry = property.FindIdentifier(value.Text)) return entry->Value;
+    }
+    InvalidPropertyValue();
+}
+
+unsigned SetValue(const TPropertyInfo& property, const FormValue& value) {
+    if (value.Type != TValueType::vaSet) InvalidPropertyValue();
+    unsigned bits = 0;
+    for (const std::string& element : value.Elements) {
+        const TIdentEntry* entry = property.FindIdentifier(element);
+        if (!entry) InvalidPropertyValue();
+        bits |= 1u << entry->Value;
+    }
+    return bits;
+}
+
+bool BooleanValue(const FormValue& value) {
+    if (value.Type == TValueType::vaTrue) return true;
+    if (value.Type == TValueType::vaFalse) return false;
+    InvalidPropertyValue();
+}
+
+std::string StringValue(const FormValue& value) {
+    if (!value.IsString()) InvalidPropertyValue();
+    return value.Text;
+}
+
+std::vector<std::string> StringListValue(const FormValue& value) {
+    if (value.Type != TValueType::vaList) InvalidPropertyValue();
+    std::vector<std::string> lines;
+    lines.reserve(value.List.size());
+    for (const FormValue& item : value.List) lines.push_back(StringValue(item));
+    return lines;
+}
+
+}  // namespace detail
+}  // namespace vcl

@@ -1,0 +1,240 @@
+// Run-time class facts: one constant table per class with its name, its parent, its virtual
+// constructor and its published fields, methods and properties. The form reader works from
+// these tables alone; nothing else keeps class facts.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "vcl/form_stream.h"
+#include "vcl/notify_event.h"
+#include "vcl/object.h"
+
+namespace vcl {
+
+class TComponent;
+class TPersistent;
+struct TPropertyInfo;
+
+// What a property setter may ask of the reader that applies it.
+class TReadContext {
+public:
+    // The root's published method of that name, bound to the root; raises EReadError if missing.
+    virtual TNotifyEvent ResolveMethod(std::string_view name) const = 0;
+
+protected:
+    ~TReadContext() = default;
+};
+
+// A stored identifier and the value it stands for (`alClient`, `clBtnFace`, `fsBold`).
+struct TIdentEntry {
+    std::string_view Name;
+    int Value;
+};
+
+enum class TPropertyKind : unsigned char {
+    Integer,      // an integer, or one of the property's identifiers
+    Boolean,
+    String,
+    Enumeration,  // one of the property's identifiers
+    Set,          // a set of the property's identifiers, as bits 1 << Value
+    Event,        // the name of a published method of the root
+    Object,       // a persistent sub-object, set through dotted names ("Font.Name")
+    StringList,   // a list of strings ("Lines.Strings")
+};
+
+using TPropertySetter = void (*)(TPersistent& instance, const TPropertyInfo& property,
+                                 const FormValue& value, const TReadContext& context);
+using TSubObjectGetter = TPersistent* (*)(TPersistent& instance);
+
+struct TPropertyInfo {
+    std::string_view Name;
+    TPropertyKind Kind;
+    TPropertySetter Set = nullptr;            // every kind but Object
+    TSubObjectGetter SubObject = nullptr;     // Object only
+    std::span<const TIdentEntry> Identifiers = {};
+
+    const TIdentEntry* FindIdentifier(std::string_view name) const noexcept;
+};
+
+// A published field: receives the component of its name while the owner's description is read.
+struct TFieldInfo {
+    std::string_view Name;
+    // Stores `component` into the field of `root`; false if the component's class does not fit.
+    bool (*Assign)(TComponent& root, TComponent* component);
+};
+
+struct TMethodInfo {
+    std::string_view Name;
+    TMethodCode Code;
+};
+
+struct TClassInfo {
+    std::string_view Name;
+    const TClassInfo* Parent = nullptr;
+    // The virtual constructor; nullptr for classes that are not created by name.
+    TComponent* (*Create)(TComponent* owner) = nullptr;
+    std::span<const TPropertyInfo> Properties = {};
+    std::span<const TFieldInfo> Fields = {};
+    std::span<const TMethodInfo> Methods = {};
+
+    bool InheritsFrom(const TClassInfo& ancestor) const noexcept;
+    // Searched from this class up to TObject; names compare without regard to case.
+    const TPropertyInfo* FindProperty(std::string_view name) const noexcept;
+    const TFieldInfo* FindField(std::string_view name) const noexcept;
+    const TMethodInfo* FindMethod(std::string_view name) const noexcept;
+};
+
+// Every class of the layer, and every class of a program that its descriptions name, says
+// VCL_CLASS(TName) at the top of its body and defines `TName::ClassInfo` as constant data.
+#define VCL_CLASS(ClassName)                                                            \
+public:                                                                                 \
+    static const ::vcl::TClassInfo ClassInfo;                                          \
+    const ::vcl::TClassInfo& ClassType() const override { return ClassName::ClassInfo; }
+
+// Case-insensitive comparison of identifiers, as the platform compares names.
+bool SameText(std::string_view a, std::string_view b) noexcept;
+
+// The value is of the wrong kind for the property: raises EReadError "Invalid property value".
+[[noreturn]] void InvalidPropertyValue();
+
+// --- Building the tables -------------------------------------------------------------------
+
+namespace detail {
+template <typename Member> struct SetterTraits;
+template <typename Class, typename Argument> struct SetterTraits<void (Class::*)(Argument)> {
+    using Type = Class;
+    using Value = std::remove_cvref_t<Argument>;
+};
+template <typename Member> struct GetterTraits;
+template <typename Class, typename Result> struct GetterTraits<Result* (Class::*)() const> {
+    using Type = Class;
+};
+template <typename Member> struct FieldTraits;
+template <typename Class, typename Component> struct FieldTraits<Component* Class::*> {
+    using Type = Class;
+    using Value = Component;
+};
+
+template <auto Setter>
+typename SetterTraits<decltype(Setter)>::Type& Target(TPersistent& instance) {
+    return static_cast<typename SetterTraits<decltype(Setter)>::Type&>(instance);
+}
+
+std::int64_t IntegerValue(const TPropertyInfo& property, const FormValue& value);
+int IdentifierValue(const TPropertyInfo& property, const FormValue& value);
+unsigned SetValue(const TPropertyInfo& property, const FormValue& value);
+bool BooleanValue(const FormValue& value);
+std::string StringValue(const FormValue& value);
+std::vector<std::string> StringListValue(const FormValue& value);
+}  // namespace detail
+
+template <auto Setter>
+constexpr TPropertyInfo IntegerProperty(std::string_view name,
+                                        std::span<const TIdentEntry> identifiers = {}) {
+    return {name, TPropertyKind::Integer,
+            [](TPersistent& instance, const TPropertyInfo& property, const FormValue& value,
+               const TReadContext&) {
+                using Value = typename detail::SetterTraits<decltype(Setter)>::Value;
+                (detail::Target<Setter>(instance).*Setter)(
+                    static_cast<Value>(detail::IntegerValue(property, value)));
+            },
+            nullptr, identifiers};
+}
+
+template <auto Setter>
+constexpr TPropertyInfo BooleanProperty(std::string_view name) {
+    return {name, TPropertyKind::Boolean,
+            [](TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext&) {
+                (detail::Target<Setter>(instance).*Setter)(detail::BooleanValue(value));
+            }};
+}
+
+template <auto Setter>
+constexpr TPropertyInfo StringProperty(std::string_view name) {
+    return {name, TPropertyKind::String,
+            [](TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext&) {
+                (detail::Target<Setter>(instance).*Setter)(detail::StringValue(value));
+            }};
+}
+
+template <auto Setter>
+constexpr TPropertyInfo EnumProperty(std::string_view name, std::span<const TIdentEntry> identifiers) {
+    return {name, TPropertyKind::Enumeration,
+            [](TPersistent& instance, const TPropertyInfo& property, const FormValue& value,
+               const TReadContext&) {
+                using Value = typename detail::SetterTraits<decltype(Setter)>::Value;
+                (detail::Target<Setter>(instance).*Setter)(
+                    static_cast<Value>(detail::IdentifierValue(property, value)));
+            },
+            nullptr, identifiers};
+}
+
+template <auto Setter>
+constexpr TPropertyInfo SetProperty(std::string_view name, std::span<const TIdentEntry> identifiers) {
+    return {name, TPropertyKind::Set,
+            [](TPersistent& instance, const TPropertyInfo& property, const FormValue& value,
+               const TReadContext&) {
+                using Value = typename detail::SetterTraits<decltype(Setter)>::Value;
+                (detail::Target<Setter>(instance).*Setter)(
+                    static_cast<Value>(detail::SetValue(property, value)));
+            },
+            nullptr, identifiers};
+}
+
+template <auto Setter>
+constexpr TPropertyInfo EventProperty(std::string_view name) {
+    return {name, TPropertyKind::Event,
+            [](TPersistent& instance, const TPropertyInfo&, const FormValue& value,
+               const TReadContext& context) {
+                TNotifyEvent event;
+                if (value.Type == TValueType::vaIdent)
+                    event = context.ResolveMethod(value.Text);
+                else if (value.Type != TValueType::vaNil)
+                    InvalidPropertyValue();
+                (detail::Target<Setter>(instance).*Setter)(event);
+            }};
+}
+
+template <auto Setter>
+constexpr TPropertyInfo StringListProperty(std::string_view name) {
+    return {name, TPropertyKind::StringList,
+            [](TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext&) {
+                (detail::Target<Setter>(instance).*Setter)(detail::StringListValue(value));
+            }};
+}
+
+template <auto Getter>
+constexpr TPropertyInfo ObjectProperty(std::string_view name) {
+    return {name, TPropertyKind::Object, nullptr, [](TPersistent& instance) -> TPersistent* {
+                using Class = typename detail::GetterTraits<decltype(Getter)>::Type;
+                return (static_cast<Class&>(instance).*Getter)();
+            }};
+}
+
+template <auto Field>
+constexpr TFieldInfo PublishedField(std::string_view name) {
+    return {name, [](TComponent& root, TComponent* component) {
+                using Class = typename detail::FieldTraits<decltype(Field)>::Type;
+                using Value = typename detail::FieldTraits<decltype(Field)>::Value;
+                auto* typed = dynamic_cast<Value*>(component);
+                if (component && !typed) return false;
+                static_cast<Class&>(root).*Field = typed;
+                return true;
+            }};
+}
+
+template <auto Method>
+constexpr TMethodInfo PublishedMethod(std::string_view name) {
+    return {name, MethodCode<Method>()};
+}
+
+template <typename Class>
+TComponent* CreateInstance(TComponent* owner) {
+    return new Class(owner);
+}
+
+}  // namespace vcl
