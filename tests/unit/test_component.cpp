@@ -25,8 +25,9 @@ TEST(Component, OwnerKeepsItsComponentsInOrderAndDestroysThemLastFirst) {
     EXPECT_EQ(second->ComponentIndex(), 1);
 
     delete owner;
-    const Journal expected{"before probe owner", "destroy owner", "before probe second", "destroy second",
-                           "before probe first", "destroy first"};
+    // The remaining sibling hears of the first removal, as owned components do.
+    const Journal expected{"before probe owner", "destroy owner",  "first told of ",
+                           "before probe second", "destroy second", "before probe first", "destroy first"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -46,9 +46,15 @@ private:
         } else {
             const TClassInfo& info = classes_.Get(object.ClassName);
             component = info.Create(&root_);
-            component->AfterConstruction();
-            component->SetName(object.Name);
-            BindField(*component, object);
+            try {
+                component->AfterConstruction();
+                component->SetName(object.Name);
+                BindField(*component, object);
+            } catch (...) {
+                // Unnamed and unbound, it would only be a stray; what was read before stays.
+                delete component;
+                throw;
+            }
         }
         BeginLoading(*component);
         component->SetParentComponent(&parent);

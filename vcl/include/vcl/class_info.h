@@ -109,10 +109,14 @@ template <typename Class, typename Argument> struct SetterTraits<void (Class::*)
     using Type = Class;
     using Value = std::remove_cvref_t<Argument>;
 };
+template <typename Class, typename Argument>
+struct SetterTraits<void (Class::*)(Argument) noexcept> : SetterTraits<void (Class::*)(Argument)> {};
 template <typename Member> struct GetterTraits;
 template <typename Class, typename Result> struct GetterTraits<Result* (Class::*)() const> {
     using Type = Class;
 };
+template <typename Class, typename Result>
+struct GetterTraits<Result* (Class::*)() const noexcept> : GetterTraits<Result* (Class::*)() const> {};
 template <typename Member> struct FieldTraits;
 template <typename Class, typename Component> struct FieldTraits<Component* Class::*> {
     using Type = Class;

@@ -8,6 +8,7 @@ namespace vcl {
 namespace detail {
 template <typename Method> struct MethodClass;
 template <typename Class> struct MethodClass<void (Class::*)(TObject*)> { using Type = Class; };
+template <typename Class> struct MethodClass<void (Class::*)(TObject*) noexcept> { using Type = Class; };
 }  // namespace detail
 
 using TMethodCode = void (*)(TObject* instance, TObject* sender);

@@ -1,0 +1,5 @@
+# The program's forms and frames on the control model, without a display.
+framehost_unit_test(test_main_form SOURCES test_main_form.cpp
+                    LIBRARIES framehost_forms framehost_resources)
+framehost_unit_test(test_frames SOURCES test_frames.cpp
+                    LIBRARIES framehost_forms framehost_resources)

@@ -1,0 +1,168 @@
+// What a display binding is told: peers are made when a control first shows, and die
+// children first.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+
+using vcl::TComponent;
+using vcl::TControlPeer;
+using vcl::TPeerChange;
+using vcl::TWinControl;
+
+namespace {
+
+struct Log {
+    std::vector<std::string> created;
+    std::vector<std::string> destroyed;
+    std::vector<std::pair<std::string, TPeerChange>> changes;
+};
+
+class FakePeer final : public TControlPeer {
+public:
+    FakePeer(TWinControl& control, Log& log) : name_(control.Name()), log_(log) { log_.created.push_back(name_); }
+    ~FakePeer() override { log_.destroyed.push_back(name_); }
+    void Changed(TPeerChange change) override { log_.changes.emplace_back(name_, change); }
+    std::string Text() const override { return text; }
+    std::string text;
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+class FakeFactory final : public vcl::TPeerFactory {
+public:
+    explicit FakeFactory(Log& log) : log_(log) {}
+    std::unique_ptr<TControlPeer> CreateFormPeer(vcl::TCustomForm& c) override { return Make(c); }
+    std::unique_ptr<TControlPeer> CreatePanelPeer(vcl::TPanel& c) override { return Make(c); }
+    std::unique_ptr<TControlPeer> CreateButtonPeer(vcl::TButton& c) override { return Make(c); }
+    std::unique_ptr<TControlPeer> CreateMemoPeer(vcl::TMemo& c) override {
+        auto peer = std::make_unique<FakePeer>(c, log_);
+        peer->text = c.StoredText();
+        return peer;
+    }
+    std::unique_ptr<TControlPeer> CreateScrollingPeer(vcl::TScrollingWinControl& c) override { return Make(c); }
+    std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& c) override { return Make(c); }
+
+private:
+    std::unique_ptr<TControlPeer> Make(TWinControl& c) { return std::make_unique<FakePeer>(c, log_); }
+    Log& log_;
+};
+
+struct PeerTest : ::testing::Test {
+    Log log;
+    FakeFactory factory{log};
+    std::unique_ptr<TComponent> owner = std::make_unique<TComponent>(nullptr);
+    vcl::TForm* form = Make<vcl::TForm>(nullptr, "Form");
+    vcl::TPanel* panel = Make<vcl::TPanel>(form, "Panel");
+    vcl::TFrame* shown = Make<vcl::TFrame>(panel, "Shown");
+    vcl::TFrame* hidden = Make<vcl::TFrame>(panel, "Hidden");
+    vcl::TMemo* memo = Make<vcl::TMemo>(hidden, "Memo");
+
+    void SetUp() override {
+        vcl::SetPeerFactory(&factory);
+        hidden->Hide();
+        memo->Lines()->Add("first");
+    }
+    void TearDown() override {
+        owner.reset();
+        vcl::SetPeerFactory(nullptr);
+    }
+    template <typename Control>
+    Control* Make(TWinControl* parent, const char* name) {
+        Control* control;
+        if constexpr (std::is_base_of_v<vcl::TCustomForm, Control>)
+            control = new Control(owner.get(), 0);
+        else
+            control = new Control(owner.get());
+        control->SetName(name);
+        control->SetParent(parent);
+        return control;
+    }
+    FakePeer* PeerOf(TWinControl* control) { return static_cast<FakePeer*>(control->Peer()); }
+};
+
+TEST_F(PeerTest, NothingIsMadeBeforeTheWindowShows) {
+    EXPECT_TRUE(log.created.empty());
+    form->Show();
+    EXPECT_EQ(log.created, (std::vector<std::string>{"Form", "Panel", "Shown"}));
+    EXPECT_FALSE(hidden->HandleAllocated()) << "a hidden frame costs nothing";
+}
+
+TEST_F(PeerTest, AFrameGetsItsPeersWhenFirstShownAndKeepsThemWhenHidden) {
+    form->Show();
+    hidden->Show();
+    EXPECT_EQ(log.created.back(), "Memo");
+    ASSERT_TRUE(memo->HandleAllocated());
+    hidden->Hide();
+    EXPECT_TRUE(memo->HandleAllocated());
+    EXPECT_TRUE(log.destroyed.empty());
+}
+
+TEST_F(PeerTest, AMemosLinesReadWhatItsEditorHolds) {
+    form->Show();
+    hidden->Show();
+    EXPECT_EQ(PeerOf(memo)->text, "first") << "the editor starts with the stored lines";
+    PeerOf(memo)->text = "typed\nby hand";
+    EXPECT_EQ(memo->Lines()->Count(), 2);
+    EXPECT_EQ(memo->Lines()->Get(1), "by hand");
+    memo->Lines()->Add("added");
+    EXPECT_EQ(memo->StoredText(), "typed\nby hand\nadded") << "code edits what the user typed";
+    EXPECT_EQ(log.changes.back(), (std::pair<std::string, TPeerChange>{"Memo", TPeerChange::Text}));
+}
+
+TEST_F(PeerTest, MovingToAnotherParentRemakesThePeerAndKeepsTheText) {
+    form->Show();
+    hidden->Show();
+    PeerOf(memo)->text = "typed";
+    memo->SetParent(shown);
+    EXPECT_EQ(log.destroyed, std::vector<std::string>{"Memo"});
+    EXPECT_EQ(memo->Lines()->Text(), "typed\n");
+    EXPECT_EQ(PeerOf(memo)->text, "typed");
+}
+
+TEST_F(PeerTest, PeersDieChildrenFirst) {
+    form->Show();
+    hidden->Show();
+    log.destroyed.clear();
+    delete form;
+    ASSERT_EQ(log.destroyed.size(), 5u);
+    const auto position = [&](const std::string& name) {
+        return std::find(log.destroyed.begin(), log.destroyed.end(), name) - log.destroyed.begin();
+    };
+    EXPECT_LT(position("Memo"), position("Hidden"));
+    EXPECT_LT(position("Hidden"), position("Panel"));
+    EXPECT_LT(position("Shown"), position("Panel"));
+    EXPECT_EQ(log.destroyed.back(), "Form");
+}
+
+TEST_F(PeerTest, TheModelTellsItsPeersWhatChanged) {
+    form->Show();
+    log.changes.clear();
+    panel->SetCaption("Caption");
+    shown->SetBounds(1, 2, 3, 4);
+    hidden->BringToFront();
+    form->Hide();
+    const std::vector<std::pair<std::string, TPeerChange>> expected{
+        {"Panel", TPeerChange::Text}, {"Shown", TPeerChange::Bounds}, {"Panel", TPeerChange::ZOrder},
+        {"Form", TPeerChange::Visible}};
+    for (const auto& change : expected)
+        EXPECT_NE(std::find(log.changes.begin(), log.changes.end(), change), log.changes.end()) << change.first;
+}
+
+TEST_F(PeerTest, ShowingTheWindowFocusesTheFirstControlOfItsCycle) {
+    auto* button = Make<vcl::TButton>(shown, "Button");
+    form->Show();
+    EXPECT_EQ(form->ActiveControl(), shown) << "a frame is a stop of its own";
+    form->SelectNext(true);
+    EXPECT_EQ(form->ActiveControl(), button);
+    EXPECT_NE(std::find(log.changes.begin(), log.changes.end(),
+                        std::pair<std::string, TPeerChange>{"Button", TPeerChange::Focus}),
+              log.changes.end());
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "vcl/button.h"
+
+namespace vcl {
+
+namespace {
+constexpr TPropertyInfo ButtonProperties[] = {
+    EventProperty<&TButton::SetOnClick>("OnClick"),
+};
+}  // namespace
+
+constinit const TClassInfo TButton::ClassInfo{.Name = "TButton",
+                                              .Parent = &TWinControl::ClassInfo,
+                                              .Create = CreateInstance<TButton>,
+                                              .Properties = ButtonProperties};
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+}
+
+std::unique_ptr<TControlPeer> TButton::CreatePeer(TPeerFactory& factory) { return factory.CreateButtonPeer(*this); }
+
+}  // namespace vcl

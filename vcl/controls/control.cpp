@@ -1,0 +1,165 @@
+#include "vcl/control.h"
+
+#include "vcl/win_control.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr TIdentEntry Aligns[] = {
+    {"alNone", static_cast<int>(TAlign::alNone)},     {"alTop", static_cast<int>(TAlign::alTop)},
+    {"alBottom", static_cast<int>(TAlign::alBottom)}, {"alLeft", static_cast<int>(TAlign::alLeft)},
+    {"alRight", static_cast<int>(TAlign::alRight)},   {"alClient", static_cast<int>(TAlign::alClient)},
+    {"alCustom", static_cast<int>(TAlign::alCustom)},
+};
+
+constexpr TPropertyInfo ControlProperties[] = {
+    IntegerProperty<&TControl::SetLeft>("Left"),
+    IntegerProperty<&TControl::SetTop>("Top"),
+    IntegerProperty<&TControl::SetWidth>("Width"),
+    IntegerProperty<&TControl::SetHeight>("Height"),
+    EnumProperty<&TControl::SetAlign>("Align", Aligns),
+    StringProperty<&TControl::SetCaption>("Caption"),
+    IntegerProperty<&TControl::SetColor>("Color", ColorIdents),
+    BooleanProperty<&TControl::SetParentColor>("ParentColor"),
+    ObjectProperty<&TControl::Font>("Font"),
+    BooleanProperty<&TControl::SetParentFont>("ParentFont"),
+    BooleanProperty<&TControl::SetEnabled>("Enabled"),
+    BooleanProperty<&TControl::SetVisible>("Visible"),
+};
+
+}  // namespace
+
+constinit const TClassInfo TControl::ClassInfo{
+    .Name = "TControl", .Parent = &TComponent::ClassInfo, .Properties = ControlProperties};
+
+TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+    font_->OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl() {
+    if (parent_) parent_->RemoveControl(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    BoundsChanged();
+    PeerChanged(TPeerChange::Bounds);
+    RequestAlign();
+}
+
+void TControl::BoundsChanged() {}
+
+void TControl::RequestAlign() {
+    if (parent_) parent_->ControlChanged(this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent_) parent_->RemoveControl(this);
+    if (parent) parent->InsertControl(this);
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (auto* container = dynamic_cast<TWinControl*>(parent)) SetParent(container);
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    VisibleChanged();
+    PeerChanged(TPeerChange::Visible);
+    RequestAlign();
+}
+
+void TControl::VisibleChanged() {}
+
+void TControl::Show() {
+    if (parent_) parent_->ShowControl(this);
+    SetVisible(true);
+}
+
+bool TControl::Showing() const noexcept { return visible_ && (!parent_ || parent_->Showing()); }
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    PeerChanged(TPeerChange::Enabled);
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == align_) return;
+    align_ = align;
+    RequestAlign();
+}
+
+void TControl::SetCaption(std::string_view caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    PeerChanged(TPeerChange::Text);
+}
+
+void TControl::FontChanged() {
+    // A font set by the control's own description or code no longer follows the parent's.
+    if (!copying_parent_font_) parent_font_ = false;
+    PeerChanged(TPeerChange::Font);
+}
+
+void TControl::ColorChanged() { PeerChanged(TPeerChange::Color); }
+
+void TControl::SetParentFont(bool parent_font) {
+    parent_font_ = parent_font;
+    if (parent_font_) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+    if (!parent_font_ || !parent_) return;
+    copying_parent_font_ = true;
+    font_->Assign(*parent_->Font());
+    copying_parent_font_ = false;
+}
+
+void TControl::SetColor(TColor color) {
+    parent_color_ = false;
+    if (color == color_) return;
+    color_ = color;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool parent_color) {
+    parent_color_ = parent_color;
+    if (parent_color_) ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    if (!parent_color_ || !parent_ || parent_->Color() == color_) return;
+    color_ = parent_->Color();
+    ColorChanged();
+}
+
+void TControl::SetColorDefault(TColor color, bool parent_color) noexcept {
+    color_ = color;
+    parent_color_ = parent_color;
+}
+
+void TControl::Click() {
+    if (on_click_) on_click_(this);
+}
+
+void TControl::BringToFront() {
+    if (parent_) parent_->MoveInZOrder(this, true);
+}
+
+void TControl::SendToBack() {
+    if (parent_) parent_->MoveInZOrder(this, false);
+}
+
+void TControl::Loaded() { TComponent::Loaded(); }
+
+void TControl::PeerChanged(TPeerChange) {}
+
+}  // namespace vcl

@@ -1,0 +1,139 @@
+#include "vcl/form.h"
+
+#include "vcl/exception.h"
+#include "vcl/form_reader.h"
+#include "vcl/resources.h"
+#include "vcl/standard_classes.h"
+
+namespace vcl {
+
+namespace {
+
+TApplicationHooks* installed_hooks = nullptr;
+
+constexpr TPropertyInfo FormProperties[] = {
+    IntegerProperty<&TCustomForm::SetClientWidth>("ClientWidth"),
+    IntegerProperty<&TCustomForm::SetClientHeight>("ClientHeight"),
+    BooleanProperty<&TCustomForm::SetOldCreateOrder>("OldCreateOrder"),
+    IntegerProperty<&TCustomForm::SetPixelsPerInch>("PixelsPerInch"),
+    IntegerProperty<&TCustomForm::SetTextHeight>("TextHeight"),
+    EventProperty<&TCustomForm::SetOnCreate>("OnCreate"),
+    EventProperty<&TCustomForm::SetOnDestroy>("OnDestroy"),
+};
+
+}  // namespace
+
+void SetApplicationHooks(TApplicationHooks* hooks) noexcept { installed_hooks = hooks; }
+TApplicationHooks* ApplicationHooks() noexcept { return installed_hooks; }
+
+constinit const TClassInfo TCustomForm::ClassInfo{
+    .Name = "TCustomForm", .Parent = &TScrollingWinControl::ClassInfo, .Properties = FormProperties};
+constinit const TClassInfo TForm::ClassInfo{.Name = "TForm", .Parent = &TCustomForm::ClassInfo};
+
+void ReadDescription(TComponent& root, const TClassInfo& info) {
+    const auto stream = LoadResource(RT_RCDATA, info.Name);
+    TFormReader(stream, info.Name, StandardClasses()).ReadRoot(root);
+}
+
+TDesignLoader::TDesignLoader(TComponent* root, const TClassInfo& info) {
+    auto* form = dynamic_cast<TCustomForm*>(root);
+    if (form && form->created_new_) return;
+    ReadDescription(*root, info);
+    if (form && form->old_create_order_) form->DoCreate();
+}
+
+TCustomForm::TCustomForm(TComponent* owner) : TCustomForm(owner, 0) { created_new_ = false; }
+
+TCustomForm::TCustomForm(TComponent* owner, int) : TScrollingWinControl(owner), created_new_(true) {
+    SetVisible(false);
+    SetBounds(0, 0, 320, 240);
+    SetParentFont(false);
+}
+
+TCustomForm::~TCustomForm() { SetActiveControl(nullptr); }
+
+void TCustomForm::SetPixelsPerInch(int pixels_per_inch) {
+    pixels_per_inch_ = pixels_per_inch;
+    Font()->SetPixelsPerInch(pixels_per_inch);
+}
+
+void TCustomForm::AfterConstruction() {
+    TScrollingWinControl::AfterConstruction();
+    if (!old_create_order_) DoCreate();
+}
+
+void TCustomForm::BeforeDestruction() {
+    TScrollingWinControl::BeforeDestruction();
+    Hide();
+    // Always here, whatever OldCreateOrder says: later, the derived part would be gone.
+    DoDestroy();
+}
+
+void TCustomForm::DoCreate() {
+    if (!on_create_) return;
+    try {
+        on_create_(this);
+    } catch (...) {
+        if (!installed_hooks) throw;
+        installed_hooks->HandleException(this);
+    }
+}
+
+void TCustomForm::DoDestroy() {
+    if (!on_destroy_) return;
+    try {
+        on_destroy_(this);
+    } catch (...) {
+        // Destruction goes on whatever the handler did.
+        if (installed_hooks) installed_hooks->HandleException(this);
+    }
+}
+
+void TCustomForm::Loaded() { TScrollingWinControl::Loaded(); }
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+    if (control == active_control_) return;
+    if (active_control_) active_control_->RemoveFreeNotification(this);
+    active_control_ = control;
+    if (!control) return;
+    control->FreeNotification(this);
+    // A control that takes the focus inside a scrolling container is scrolled into view.
+    for (TControl* child = control; child->Parent() && child->Parent() != this; child = child->Parent())
+        if (auto* scrolling = dynamic_cast<TScrollingWinControl*>(child->Parent()); scrolling && scrolling->AutoScroll())
+            scrolling->ScrollInView(child);
+    if (TControlPeer* peer = control->Peer()) peer->Changed(TPeerChange::Focus);
+}
+
+void TCustomForm::SelectNext(bool forward) {
+    if (TWinControl* next = FindNextControl(active_control_, forward)) SetActiveControl(next);
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    // A window opens with the focus on the first control of its Tab cycle.
+    if (!active_control_) SelectNext(true);
+}
+
+void TCustomForm::Close() {
+    if (installed_hooks)
+        installed_hooks->FormClosed(*this);
+    else
+        Hide();
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+    if (operation == TOperation::opRemove && component == active_control_) active_control_ = nullptr;
+    TScrollingWinControl::Notification(component, operation);
+}
+
+std::unique_ptr<TControlPeer> TCustomForm::CreatePeer(TPeerFactory& factory) {
+    return factory.CreateFormPeer(*this);
+}
+
+TCustomForm* GetParentForm(const TControl* control) noexcept {
+    if (!control) return nullptr;
+    while (control->Parent()) control = control->Parent();
+    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(control));
+}
+
+}  // namespace vcl

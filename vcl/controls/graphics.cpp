@@ -1,0 +1,94 @@
+#include "vcl/graphics.h"
+
+#include <cmath>
+
+namespace vcl {
+
+namespace {
+
+
+
+constexpr TIdentEntry Charsets[] = {
+    {"ANSI_CHARSET", ANSI_CHARSET},     {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+    {"SYMBOL_CHARSET", 2},              {"SHIFTJIS_CHARSET", 128},
+    {"HANGEUL_CHARSET", 129},           {"GB2312_CHARSET", 134},
+    {"CHINESEBIG5_CHARSET", 136},       {"OEM_CHARSET", 255},
+    {"RUSSIAN_CHARSET", 204},           {"EASTEUROPE_CHARSET", 238},
+};
+
+constexpr TIdentEntry FontStyles[] = {
+    {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
+
+
+constexpr TPropertyInfo FontProperties[] = {
+    IntegerProperty<&TFont::SetCharset>("Charset", Charsets),
+    IntegerProperty<&TFont::SetColor>("Color", ColorIdents),
+    IntegerProperty<&TFont::SetHeight>("Height"),
+    StringProperty<&TFont::SetName>("Name"),
+    SetProperty<&TFont::SetStyle>("Style", FontStyles),
+    IntegerProperty<&TFont::SetSize>("Size"),
+};
+
+}  // namespace
+
+constinit const TClassInfo TFont::ClassInfo{
+    .Name = "TFont", .Parent = &TPersistent::ClassInfo, .Properties = FontProperties};
+
+TFont::TFont() = default;
+
+int TFont::Size() const {
+    return static_cast<int>(std::lround(-height_ * 72.0 / pixels_per_inch_));
+}
+
+void TFont::SetCharset(std::uint8_t charset) {
+    if (charset_ == charset) return;
+    charset_ = charset;
+    Changed();
+}
+
+void TFont::SetColor(TColor color) {
+    if (color_ == color) return;
+    color_ = color;
+    Changed();
+}
+
+void TFont::SetHeight(int height) {
+    if (height_ == height) return;
+    height_ = height;
+    Changed();
+}
+
+void TFont::SetName(std::string_view name) {
+    if (name_ == name) return;
+    name_ = name;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+    if (style_ == style) return;
+    style_ = style;
+    Changed();
+}
+
+void TFont::SetSize(int points) { SetHeight(-static_cast<int>(std::lround(points * pixels_per_inch_ / 72.0))); }
+
+void TFont::Assign(const TFont& source) {
+    if (*this == source) return;
+    name_ = source.name_;
+    height_ = source.height_;
+    color_ = source.color_;
+    style_ = source.style_;
+    charset_ = source.charset_;
+    Changed();
+}
+
+bool TFont::operator==(const TFont& other) const {
+    return name_ == other.name_ && height_ == other.height_ && color_ == other.color_ &&
+           style_ == other.style_ && charset_ == other.charset_;
+}
+
+void TFont::Changed() {
+    if (OnChange) OnChange();
+}
+
+}  // namespace vcl

@@ -1,0 +1,122 @@
+#include "vcl/memo.h"
+
+namespace vcl {
+
+// The memo's Lines: every operation goes through the memo, which asks its editor.
+class TMemo::TMemoStrings final : public TStrings {
+public:
+    explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
+
+    const TClassInfo& ClassType() const override { return TStrings::ClassInfo; }
+    int Count() const override { return static_cast<int>(memo_.CurrentLines().size()); }
+    std::string Get(int index) const override {
+        const auto lines = memo_.CurrentLines();
+        CheckIndex(index, static_cast<int>(lines.size()));
+        return lines[static_cast<std::size_t>(index)];
+    }
+    void Put(int index, std::string_view line) override {
+        auto lines = memo_.CurrentLines();
+        CheckIndex(index, static_cast<int>(lines.size()));
+        lines[static_cast<std::size_t>(index)] = line;
+        memo_.SetLines(std::move(lines));
+    }
+    void Insert(int index, std::string_view line) override {
+        auto lines = memo_.CurrentLines();
+        CheckIndex(index, static_cast<int>(lines.size()) + 1);
+        lines.insert(lines.begin() + index, std::string(line));
+        memo_.SetLines(std::move(lines));
+    }
+    void Delete(int index) override {
+        auto lines = memo_.CurrentLines();
+        CheckIndex(index, static_cast<int>(lines.size()));
+        lines.erase(lines.begin() + index);
+        memo_.SetLines(std::move(lines));
+    }
+    void Clear() override { memo_.SetLines({}); }
+    void SetStrings(const std::vector<std::string>& lines) override { memo_.SetLines(lines); }
+
+private:
+    TMemo& memo_;
+};
+
+namespace {
+
+constexpr TIdentEntry ScrollStyles[] = {
+    {"ssNone", static_cast<int>(TScrollStyle::ssNone)},
+    {"ssHorizontal", static_cast<int>(TScrollStyle::ssHorizontal)},
+    {"ssVertical", static_cast<int>(TScrollStyle::ssVertical)},
+    {"ssBoth", static_cast<int>(TScrollStyle::ssBoth)},
+};
+
+constexpr TPropertyInfo MemoProperties[] = {
+    ObjectProperty<&TMemo::Lines>("Lines"),
+    StringProperty<&TMemo::SetImeName>("ImeName"),
+    BooleanProperty<&TMemo::SetWordWrap>("WordWrap"),
+    EnumProperty<&TMemo::SetScrollBars>("ScrollBars", ScrollStyles),
+    BooleanProperty<&TMemo::SetReadOnly>("ReadOnly"),
+    BooleanProperty<&TMemo::SetWantReturns>("WantReturns"),
+    BooleanProperty<&TMemo::SetWantTabs>("WantTabs"),
+};
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+constinit const TClassInfo TMemo::ClassInfo{.Name = "TMemo",
+                                            .Parent = &TWinControl::ClassInfo,
+                                            .Create = CreateInstance<TMemo>,
+                                            .Properties = MemoProperties};
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner), lines_(std::make_unique<TMemoStrings>(*this)) {
+    SetBounds(0, 0, 185, 89);
+    SetColorDefault(clWindow, false);
+    SetTabStop(true);
+}
+
+TMemo::~TMemo() = default;
+
+TStrings* TMemo::Lines() const noexcept { return lines_.get(); }
+
+std::vector<std::string> TMemo::CurrentLines() const {
+    if (const TControlPeer* peer = Peer()) return SplitLines(peer->Text());
+    return stored_lines_;
+}
+
+void TMemo::SetLines(std::vector<std::string> lines) {
+    stored_lines_ = std::move(lines);
+    PeerChanged(TPeerChange::Text);
+}
+
+std::string TMemo::Text() const { return JoinLines(CurrentLines()); }
+
+void TMemo::SetText(std::string_view text) { SetLines(SplitLines(text)); }
+
+std::string TMemo::StoredText() const { return JoinLines(stored_lines_); }
+
+void TMemo::PeerDestroying() { stored_lines_ = CurrentLines(); }
+
+void TMemo::SetWordWrap(bool word_wrap) {
+    word_wrap_ = word_wrap;
+    PeerChanged(TPeerChange::Text);
+}
+
+void TMemo::SetScrollBars(TScrollStyle scroll_bars) {
+    scroll_bars_ = scroll_bars;
+    PeerChanged(TPeerChange::ScrollBars);
+}
+
+void TMemo::SetReadOnly(bool read_only) {
+    read_only_ = read_only;
+    PeerChanged(TPeerChange::Enabled);
+}
+
+std::unique_ptr<TControlPeer> TMemo::CreatePeer(TPeerFactory& factory) { return factory.CreateMemoPeer(*this); }
+
+}  // namespace vcl

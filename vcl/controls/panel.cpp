@@ -1,0 +1,70 @@
+#include "vcl/panel.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr TIdentEntry Bevels[] = {
+    {"bvNone", static_cast<int>(TPanelBevel::bvNone)},
+    {"bvLowered", static_cast<int>(TPanelBevel::bvLowered)},
+    {"bvRaised", static_cast<int>(TPanelBevel::bvRaised)},
+    {"bvSpace", static_cast<int>(TPanelBevel::bvSpace)},
+};
+
+constexpr TPropertyInfo PanelProperties[] = {
+    EnumProperty<&TPanel::SetBevelOuter>("BevelOuter", Bevels),
+    EnumProperty<&TPanel::SetBevelInner>("BevelInner", Bevels),
+    IntegerProperty<&TPanel::SetBevelWidth>("BevelWidth"),
+    IntegerProperty<&TPanel::SetBorderWidth>("BorderWidth"),
+    EventProperty<&TPanel::SetOnClick>("OnClick"),
+};
+
+}  // namespace
+
+constinit const TClassInfo TPanel::ClassInfo{.Name = "TPanel",
+                                             .Parent = &TWinControl::ClassInfo,
+                                             .Create = CreateInstance<TPanel>,
+                                             .Properties = PanelProperties};
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 185, 41); }
+
+void TPanel::SetBevelOuter(TPanelBevel bevel) {
+    bevel_outer_ = bevel;
+    EdgesChanged();
+}
+
+void TPanel::SetBevelInner(TPanelBevel bevel) {
+    bevel_inner_ = bevel;
+    EdgesChanged();
+}
+
+void TPanel::SetBevelWidth(int width) {
+    bevel_width_ = width < 1 ? 1 : width;
+    EdgesChanged();
+}
+
+void TPanel::SetBorderWidth(int width) {
+    border_width_ = width < 0 ? 0 : width;
+    EdgesChanged();
+}
+
+void TPanel::EdgesChanged() {
+    PeerChanged(TPeerChange::Bounds);
+    Realign();
+}
+
+void TPanel::AdjustClientRect(TRect& rect) const {
+    int inset = border_width_;
+    if (bevel_outer_ != TPanelBevel::bvNone) inset += bevel_width_;
+    if (bevel_inner_ != TPanelBevel::bvNone) inset += bevel_width_;
+    rect.Left += inset;
+    rect.Top += inset;
+    rect.Right -= inset;
+    rect.Bottom -= inset;
+    if (rect.Right < rect.Left) rect.Right = rect.Left;
+    if (rect.Bottom < rect.Top) rect.Bottom = rect.Top;
+}
+
+std::unique_ptr<TControlPeer> TPanel::CreatePeer(TPeerFactory& factory) { return factory.CreatePanelPeer(*this); }
+
+}  // namespace vcl

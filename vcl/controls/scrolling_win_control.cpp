@@ -1,0 +1,133 @@
+#include "vcl/scrolling_win_control.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+constexpr TPropertyInfo ScrollingProperties[] = {
+    BooleanProperty<&TScrollingWinControl::SetAutoScroll>("AutoScroll"),
+};
+}  // namespace
+
+constinit const TClassInfo TScrollingWinControl::ClassInfo{
+    .Name = "TScrollingWinControl", .Parent = &TWinControl::ClassInfo, .Properties = ScrollingProperties};
+
+TScrollBarNeed NeededScrollBars(int width, int height, int range_width, int range_height, int extent) noexcept {
+    TScrollBarNeed need{range_width > width, range_height > height};
+    if (need.Vertical && !need.Horizontal) need.Horizontal = range_width > width - extent;
+    if (need.Horizontal && !need.Vertical) need.Vertical = range_height > height - extent;
+    return need;
+}
+
+TScrollingWinControl::TScrollingWinControl(TComponent* owner) : TWinControl(owner) {}
+
+void TScrollingWinControl::SetAutoScroll(bool auto_scroll) {
+    if (auto_scroll == auto_scroll_) return;
+    auto_scroll_ = auto_scroll;
+    UpdateScrollBars();
+}
+
+TRect TScrollingWinControl::ClientRect() const {
+    TRect rect = TWinControl::ClientRect();
+    if (vertical_.Visible) rect.Right -= ScrollBarExtent();
+    if (horizontal_.Visible) rect.Bottom -= ScrollBarExtent();
+    rect.Right = std::max(rect.Right, rect.Left);
+    rect.Bottom = std::max(rect.Bottom, rect.Top);
+    return rect;
+}
+
+void TScrollingWinControl::Loaded() {
+    TWinControl::Loaded();
+    UpdateScrollBars();
+}
+
+void TScrollingWinControl::BoundsChanged() {
+    UpdateScrollBars();
+    TWinControl::BoundsChanged();
+}
+
+void TScrollingWinControl::ControlChanged(TControl* child) {
+    TWinControl::ControlChanged(child);
+    UpdateScrollBars();
+}
+
+void TScrollingWinControl::UpdateScrollBars() {
+    if (updating_ || (ComponentState() & (csLoading | csDestroying))) return;
+    updating_ = true;
+    TScrollBarState horizontal = horizontal_;
+    TScrollBarState vertical = vertical_;
+    horizontal.Range = vertical.Range = 0;
+    if (auto_scroll_) {
+        // Measured in content coordinates, so the range does not move when the content does.
+        for (int i = 0; i < ControlCount(); ++i) {
+            const TControl* control = Controls(i);
+            if (!control->Visible()) continue;
+            horizontal.Range = std::max(horizontal.Range, control->Left() + control->Width() + horizontal_.Position);
+            vertical.Range = std::max(vertical.Range, control->Top() + control->Height() + vertical_.Position);
+        }
+    }
+    TRect area{0, 0, Width(), Height()};
+    AdjustClientRect(area);
+    const TScrollBarNeed need =
+        NeededScrollBars(area.Width(), area.Height(), horizontal.Range, vertical.Range, ScrollBarExtent());
+    horizontal.Visible = auto_scroll_ && need.Horizontal;
+    vertical.Visible = auto_scroll_ && need.Vertical;
+    horizontal.Page = std::max(0, area.Width() - (vertical.Visible ? ScrollBarExtent() : 0));
+    vertical.Page = std::max(0, area.Height() - (horizontal.Visible ? ScrollBarExtent() : 0));
+    const int old_horizontal = horizontal_.Position;
+    const int old_vertical = vertical_.Position;
+    horizontal.Position = std::clamp(old_horizontal, 0, horizontal.MaxPosition());
+    vertical.Position = std::clamp(old_vertical, 0, vertical.MaxPosition());
+    const bool changed = !(horizontal == horizontal_ && vertical == vertical_);
+    horizontal_ = horizontal;
+    vertical_ = vertical;
+    // The controls move by what the clamp took away from the position.
+    MoveControls(old_horizontal - horizontal.Position, old_vertical - vertical.Position);
+    updating_ = false;
+    if (changed) PeerChanged(TPeerChange::ScrollBars);
+}
+
+void TScrollingWinControl::ScrollTo(int horizontal, int vertical) {
+    horizontal = std::clamp(horizontal, 0, horizontal_.MaxPosition());
+    vertical = std::clamp(vertical, 0, vertical_.MaxPosition());
+    const int dx = horizontal_.Position - horizontal;
+    const int dy = vertical_.Position - vertical;
+    if (dx == 0 && dy == 0) return;
+    updating_ = true;
+    horizontal_.Position = horizontal;
+    vertical_.Position = vertical;
+    MoveControls(dx, dy);
+    updating_ = false;
+    PeerChanged(TPeerChange::ScrollBars);
+}
+
+void TScrollingWinControl::MoveControls(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    DisableAlign();
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* control = Controls(i);
+        control->SetBounds(control->Left() + dx, control->Top() + dy, control->Width(), control->Height());
+    }
+    EnableAlign();
+}
+
+void TScrollingWinControl::ScrollInView(const TControl* control) {
+    if (!control || control->Parent() != this) return;
+    const TRect client = ClientRect();
+    int horizontal = horizontal_.Position;
+    int vertical = vertical_.Position;
+    if (control->Left() < 0) horizontal += control->Left();
+    else if (control->Left() + control->Width() > client.Width())
+        horizontal += std::min(control->Left(), control->Left() + control->Width() - client.Width());
+    if (control->Top() < 0) vertical += control->Top();
+    else if (control->Top() + control->Height() > client.Height())
+        vertical += std::min(control->Top(), control->Top() + control->Height() - client.Height());
+    ScrollTo(horizontal, vertical);
+}
+
+std::unique_ptr<TControlPeer> TScrollingWinControl::CreatePeer(TPeerFactory& factory) {
+    return factory.CreateScrollingPeer(*this);
+}
+
+}  // namespace vcl

@@ -1,0 +1,18 @@
+#include "vcl/standard_classes.h"
+
+#include "vcl/button.h"
+#include "vcl/frame.h"
+#include "vcl/memo.h"
+#include "vcl/panel.h"
+
+namespace vcl {
+
+namespace {
+constexpr const TClassInfo* Classes[] = {&TPanel::ClassInfo, &TButton::ClassInfo, &TMemo::ClassInfo,
+                                         &TFrame::ClassInfo};
+constinit const TClassRegistry Registry{Classes};
+}  // namespace
+
+const TClassRegistry& StandardClasses() noexcept { return Registry; }
+
+}  // namespace vcl

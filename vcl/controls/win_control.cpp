@@ -1,0 +1,294 @@
+// TWinControl: children in z-order, alignment, Tab order, and the peer made on demand.
+#include "vcl/win_control.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "vcl/exception.h"
+#include "vcl/form.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr TPropertyInfo WinControlProperties[] = {
+    IntegerProperty<&TWinControl::SetTabOrder>("TabOrder"),
+    BooleanProperty<&TWinControl::SetTabStop>("TabStop"),
+};
+
+TPeerFactory* installed_factory = nullptr;
+int scroll_bar_extent = 17;
+
+// The order in which the platform places aligned controls, and which control of the same
+// alignment goes first: the one nearer to the edge it is aligned to.
+constexpr TAlign AlignOrder[] = {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight,
+                                 TAlign::alClient};
+
+bool PlacedBefore(const TControl* a, const TControl* b, TAlign align) {
+    switch (align) {
+    case TAlign::alTop: return a->Top() < b->Top();
+    case TAlign::alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
+    case TAlign::alLeft: return a->Left() < b->Left();
+    case TAlign::alRight: return a->Left() + a->Width() > b->Left() + b->Width();
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void SetPeerFactory(TPeerFactory* factory) noexcept { installed_factory = factory; }
+TPeerFactory* PeerFactory() noexcept { return installed_factory; }
+int ScrollBarExtent() noexcept { return scroll_bar_extent; }
+void SetScrollBarExtent(int pixels) noexcept { scroll_bar_extent = pixels; }
+
+constinit const TClassInfo TWinControl::ClassInfo{
+    .Name = "TWinControl", .Parent = &TControl::ClassInfo, .Properties = WinControlProperties};
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+    // A container destroys the controls inside it, whoever owns them; each one leaves its
+    // owner as it goes, so its owner will not destroy it a second time.
+    while (!controls_.empty()) {
+        TControl* control = controls_.back();
+        RemoveControl(control);
+        delete control;
+    }
+    DestroyHandle();
+    if (Parent()) Parent()->RemoveControl(this);
+}
+
+TControl* TWinControl::Controls(int index) const {
+    if (index < 0 || index >= ControlCount()) throw EListError(Format(SListIndexError, {std::to_string(index)}));
+    return controls_[static_cast<std::size_t>(index)];
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const noexcept {
+    for (; control; control = control->Parent())
+        if (control == this) return true;
+    return false;
+}
+
+TRect TWinControl::ClientRect() const {
+    TRect rect{0, 0, Width(), Height()};
+    AdjustClientRect(rect);
+    return rect;
+}
+
+void TWinControl::AdjustClientRect(TRect&) const {}
+
+// --- children ------------------------------------------------------------------------------
+
+void TWinControl::InsertControl(TControl* control) {
+    control->parent_ = this;
+    controls_.push_back(control);
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+        tab_list_.push_back(windowed);
+        // Placed by code, a control takes the next place; a stored place waits for loading.
+        if (!(ComponentState() & csLoading) && !(windowed->ComponentState() & csReading))
+            windowed->stored_tab_order_ = -1;
+    }
+    control->ParentFontChanged();
+    control->ParentColorChanged();
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->UpdateShowing();
+    ControlChanged(control);
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->DestroyHandle();
+    std::erase(controls_, control);
+    std::erase_if(tab_list_, [control](TWinControl* entry) { return entry == control; });
+    control->parent_ = nullptr;
+    if (!(ComponentState() & csDestroying)) ControlChanged(nullptr);
+}
+
+void TWinControl::MoveInZOrder(TControl* control, bool to_front) {
+    auto found = std::find(controls_.begin(), controls_.end(), control);
+    if (found == controls_.end()) return;
+    controls_.erase(found);
+    if (to_front)
+        controls_.push_back(control);
+    else
+        controls_.insert(controls_.begin(), control);
+    PeerChanged(TPeerChange::ZOrder);
+    ControlChanged(control);
+}
+
+void TWinControl::ShowControl(TControl*) {
+    if (Parent()) Parent()->ShowControl(this);
+}
+
+void TWinControl::ControlChanged(TControl*) { Realign(); }
+
+void TWinControl::BoundsChanged() { Realign(); }
+
+void TWinControl::VisibleChanged() { UpdateShowing(); }
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* control : controls_) control->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged() {
+    TControl::ColorChanged();
+    for (TControl* control : controls_) control->ParentColorChanged();
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    FixupTabList();
+    Realign();
+}
+
+// --- alignment -----------------------------------------------------------------------------
+
+bool TWinControl::AlignDisabled() const noexcept {
+    return align_disabled_ > 0 || aligning_ || (ComponentState() & (csLoading | csDestroying));
+}
+
+void TWinControl::EnableAlign() {
+    if (align_disabled_ > 0 && --align_disabled_ == 0) Realign();
+}
+
+void TWinControl::Realign() { AlignControls(ClientRect()); }
+
+void TWinControl::AlignControls(TRect rect) {
+    if (AlignDisabled()) return;
+    aligning_ = true;
+    std::vector<TControl*> aligned;
+    for (TAlign align : AlignOrder) {
+        aligned.clear();
+        for (TControl* control : controls_)
+            if (control->Visible() && control->Align() == align) aligned.push_back(control);
+        std::stable_sort(aligned.begin(), aligned.end(),
+                         [align](const TControl* a, const TControl* b) { return PlacedBefore(a, b, align); });
+        for (TControl* control : aligned) {
+            const int width = control->Width();
+            const int height = control->Height();
+            switch (align) {
+            case TAlign::alTop:
+                control->SetBounds(rect.Left, rect.Top, rect.Width(), height);
+                rect.Top += height;
+                break;
+            case TAlign::alBottom:
+                control->SetBounds(rect.Left, rect.Bottom - height, rect.Width(), height);
+                rect.Bottom -= height;
+                break;
+            case TAlign::alLeft:
+                control->SetBounds(rect.Left, rect.Top, width, rect.Height());
+                rect.Left += width;
+                break;
+            case TAlign::alRight:
+                control->SetBounds(rect.Right - width, rect.Top, width, rect.Height());
+                rect.Right -= width;
+                break;
+            default:
+                control->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+                break;
+            }
+        }
+    }
+    aligning_ = false;
+}
+
+// --- Tab order -----------------------------------------------------------------------------
+
+int TWinControl::TabOrder() const noexcept {
+    if (!Parent()) return stored_tab_order_;
+    const auto& list = Parent()->tab_list_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int tab_order) {
+    if (!Parent() || (ComponentState() & csReading))
+        stored_tab_order_ = tab_order;
+    else
+        UpdateTabOrder(tab_order);
+}
+
+void TWinControl::UpdateTabOrder(int tab_order) {
+    auto& list = Parent()->tab_list_;
+    const int count = static_cast<int>(list.size());
+    tab_order = std::clamp(tab_order, 0, count - 1);
+    std::erase(list, this);
+    list.insert(list.begin() + tab_order, this);
+}
+
+void TWinControl::FixupTabList() {
+    std::stable_sort(tab_list_.begin(), tab_list_.end(), [](const TWinControl* a, const TWinControl* b) {
+        const int left = a->stored_tab_order_ < 0 ? INT_MAX : a->stored_tab_order_;
+        const int right = b->stored_tab_order_ < 0 ? INT_MAX : b->stored_tab_order_;
+        return left < right;
+    });
+    for (TWinControl* control : tab_list_) control->stored_tab_order_ = -1;
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
+    for (TWinControl* control : tab_list_) {
+        list.push_back(control);
+        control->GetTabOrderList(list);
+    }
+}
+
+bool TWinControl::CanFocus() const noexcept {
+    // The window itself need not be on screen yet: the Tab cycle is the same before it is.
+    for (const TControl* control = this; control->Parent(); control = control->Parent())
+        if (!control->Visible() || !control->Enabled()) return false;
+    return true;
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) const {
+    std::vector<TWinControl*> list;
+    GetTabOrderList(list);
+    const int count = static_cast<int>(list.size());
+    if (count == 0) return nullptr;
+    const auto found = std::find(list.begin(), list.end(), current);
+    int index = found == list.end() ? (forward ? -1 : count) : static_cast<int>(found - list.begin());
+    for (int step = 0; step < count; ++step) {
+        index = forward ? (index + 1) % count : (index - 1 + count) % count;
+        TWinControl* candidate = list[static_cast<std::size_t>(index)];
+        if (candidate->TabStop() && candidate->CanFocus()) return candidate;
+    }
+    return nullptr;
+}
+
+void TWinControl::SetFocus() {
+    if (TCustomForm* form = GetParentForm(this)) form->SetActiveControl(this);
+}
+
+bool TWinControl::Focused() const noexcept {
+    const TCustomForm* form = GetParentForm(this);
+    return form && form->ActiveControl() == this;
+}
+
+// --- the peer --------------------------------------------------------------------------------
+
+void TWinControl::UpdateShowing() {
+    if (!Showing() || !PeerFactory()) return;
+    HandleNeeded();
+    for (TWinControl* control : tab_list_) control->UpdateShowing();
+}
+
+void TWinControl::HandleNeeded() {
+    if (peer_ || !PeerFactory()) return;
+    if (Parent()) Parent()->HandleNeeded();
+    peer_ = CreatePeer(*PeerFactory());
+}
+
+void TWinControl::DestroyHandle() {
+    if (!peer_) return;
+    // Children first: each peer deletes only what it made, and its widget lives inside ours.
+    for (TWinControl* control : tab_list_) control->DestroyHandle();
+    PeerDestroying();
+    peer_.reset();
+}
+
+std::unique_ptr<TControlPeer> TWinControl::CreatePeer(TPeerFactory& factory) {
+    return factory.CreateContainerPeer(*this);
+}
+
+void TWinControl::PeerChanged(TPeerChange change) {
+    if (peer_) peer_->Changed(change);
+}
+
+}  // namespace vcl

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "vcl/win_control.h"
+
+namespace vcl {
+
+// A push button; a click runs Click(), and so OnClick.
+class TButton : public TWinControl {
+    VCL_CLASS(TButton)
+
+public:
+    explicit TButton(TComponent* owner);
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
+};
+
+}  // namespace vcl

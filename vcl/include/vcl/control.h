@@ -1,0 +1,124 @@
+// TControl: a visual element with bounds, a parent it is displayed in, and the properties
+// that descriptions store for every control.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "vcl/component.h"
+#include "vcl/control_peer.h"
+#include "vcl/graphics.h"
+
+namespace vcl {
+
+class TWinControl;
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    int Width() const noexcept { return Right - Left; }
+    int Height() const noexcept { return Bottom - Top; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+
+class TControl : public TComponent {
+    VCL_CLASS(TControl)
+
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    int Left() const noexcept { return left_; }
+    int Top() const noexcept { return top_; }
+    int Width() const noexcept { return width_; }
+    int Height() const noexcept { return height_; }
+    TRect BoundsRect() const noexcept { return {left_, top_, left_ + width_, top_ + height_}; }
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    TWinControl* Parent() const noexcept { return parent_; }
+    // Joins the new parent's controls (at the top of its z-order, last in its Tab order) and
+    // leaves the old parent's.
+    virtual void SetParent(TWinControl* parent);
+    void SetParentComponent(TComponent* parent) override;
+
+    bool Visible() const noexcept { return visible_; }
+    void SetVisible(bool visible);
+    // Asks the parent chain to show this control, then sets Visible. The chain never makes a
+    // form visible by itself: nothing appears before the application shows its main form.
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Visible, and so is every control that contains it.
+    virtual bool Showing() const noexcept;
+
+    bool Enabled() const noexcept { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    TAlign Align() const noexcept { return align_; }
+    void SetAlign(TAlign align);
+
+    const std::string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::string_view caption);
+
+    TFont* Font() const noexcept { return font_.get(); }
+    bool ParentFont() const noexcept { return parent_font_; }
+    void SetParentFont(bool parent_font);
+    TColor Color() const noexcept { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const noexcept { return parent_color_; }
+    void SetParentColor(bool parent_color);
+
+    TNotifyEvent OnClick() const noexcept { return on_click_; }
+    void SetOnClick(TNotifyEvent event) { on_click_ = event; }
+    // Runs OnClick.
+    virtual void Click();
+
+    void BringToFront();
+    void SendToBack();
+
+protected:
+    void Loaded() override;
+    // Tells the display of this control (if it has one) what changed.
+    virtual void PeerChanged(TPeerChange change);
+    // The parent's font or colour changed; a control that follows it copies it.
+    void ParentFontChanged();
+    void ParentColorChanged();
+    // The control's own font or colour changed; containers pass it on to their children.
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    // Called after the bounds changed; windowed controls realign their children.
+    virtual void BoundsChanged();
+    // Called after Visible changed; windowed controls create their peers when they show.
+    virtual void VisibleChanged();
+    void SetColorDefault(TColor color, bool parent_color) noexcept;
+
+private:
+    friend class TWinControl;
+    void RequestAlign();
+
+    TWinControl* parent_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool parent_font_ = true;
+    bool parent_color_ = false;
+    bool copying_parent_font_ = false;
+    TAlign align_ = TAlign::alNone;
+    TColor color_ = clBtnFace;
+    std::string caption_;
+    std::unique_ptr<TFont> font_;
+    TNotifyEvent on_click_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,5 @@
+// The layer's classes grouped as a ported program includes them.
+#pragma once
+
+#include "vcl/form.h"
+#include "vcl/frame.h"

@@ -1,0 +1,127 @@
+// Colours and fonts, as the form descriptions store them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "vcl/persistent.h"
+
+namespace vcl {
+
+// An RGB colour (0x00BBGGRR) or, with the top bit set, one of the desktop's system colours.
+using TColor = std::int32_t;
+
+inline constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index)); }
+inline constexpr TColor clScrollBar = SystemColor(0);
+inline constexpr TColor clBackground = SystemColor(1);
+inline constexpr TColor clWindow = SystemColor(5);
+inline constexpr TColor clWindowText = SystemColor(8);
+inline constexpr TColor clBtnFace = SystemColor(15);
+inline constexpr TColor clBtnShadow = SystemColor(16);
+inline constexpr TColor clGrayText = SystemColor(17);
+inline constexpr TColor clBtnText = SystemColor(18);
+inline constexpr TColor clBtnHighlight = SystemColor(20);
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clNone = 0x1FFFFFFF;
+inline constexpr TColor clDefault = 0x20000000;
+
+constexpr bool IsSystemColor(TColor color) { return color < 0; }
+constexpr int SystemColorIndex(TColor color) { return static_cast<int>(static_cast<std::uint32_t>(color) & 0xFF); }
+
+// The colour identifiers a description may store.
+inline constexpr TIdentEntry ColorIdents[] = {
+    {"clBlack", clBlack},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", clWhite},
+    {"clScrollBar", clScrollBar},
+    {"clBackground", clBackground},
+    {"clActiveCaption", SystemColor(2)},
+    {"clInactiveCaption", SystemColor(3)},
+    {"clMenu", SystemColor(4)},
+    {"clWindow", clWindow},
+    {"clWindowFrame", SystemColor(6)},
+    {"clMenuText", SystemColor(7)},
+    {"clWindowText", clWindowText},
+    {"clCaptionText", SystemColor(9)},
+    {"clActiveBorder", SystemColor(10)},
+    {"clInactiveBorder", SystemColor(11)},
+    {"clAppWorkSpace", SystemColor(12)},
+    {"clHighlight", SystemColor(13)},
+    {"clHighlightText", SystemColor(14)},
+    {"clBtnFace", clBtnFace},
+    {"clBtnShadow", clBtnShadow},
+    {"clGrayText", clGrayText},
+    {"clBtnText", clBtnText},
+    {"clInactiveCaptionText", SystemColor(19)},
+    {"clBtnHighlight", clBtnHighlight},
+    {"cl3DDkShadow", SystemColor(21)},
+    {"cl3DLight", SystemColor(22)},
+    {"clInfoText", SystemColor(23)},
+    {"clInfoBk", SystemColor(24)},
+    {"clNone", clNone},
+    {"clDefault", clDefault},
+};
+
+inline constexpr std::uint8_t ANSI_CHARSET = 0;
+inline constexpr std::uint8_t DEFAULT_CHARSET = 1;
+
+enum TFontStyle : unsigned { fsBold = 0, fsItalic = 1, fsUnderline = 2, fsStrikeOut = 3 };
+using TFontStyles = unsigned;  // bits 1 << TFontStyle
+
+class TFont : public TPersistent {
+    VCL_CLASS(TFont)
+
+public:
+    TFont();
+
+    std::uint8_t Charset() const noexcept { return charset_; }
+    TColor Color() const noexcept { return color_; }
+    // Negative: the character height in pixels; positive: the cell height.
+    int Height() const noexcept { return height_; }
+    const std::string& Name() const noexcept { return name_; }
+    TFontStyles Style() const noexcept { return style_; }
+    int PixelsPerInch() const noexcept { return pixels_per_inch_; }
+    int Size() const;  // in points, from Height at PixelsPerInch
+
+    void SetCharset(std::uint8_t charset);
+    void SetColor(TColor color);
+    void SetHeight(int height);
+    void SetName(std::string_view name);
+    void SetStyle(TFontStyles style);
+    void SetSize(int points);
+    void SetPixelsPerInch(int pixels_per_inch) { pixels_per_inch_ = pixels_per_inch; }
+
+    void Assign(const TFont& source);
+    bool operator==(const TFont& other) const;
+
+    std::function<void()> OnChange;  // after every change of a value
+
+private:
+    void Changed();
+
+    std::string name_ = "Tahoma";
+    int height_ = -11;
+    TColor color_ = clWindowText;
+    TFontStyles style_ = 0;
+    std::uint8_t charset_ = DEFAULT_CHARSET;
+    int pixels_per_inch_ = 96;
+};
+
+}  // namespace vcl

@@ -1,0 +1,65 @@
+// TScrollingWinControl: a container whose content may be larger than its client area.
+// With AutoScroll, the scrollable range runs from the top-left corner to the right-most right
+// edge and the lowest bottom edge of the visible controls; a scroll bar shows for each
+// direction the client area is too small in, and scrolling moves the controls together.
+#pragma once
+
+#include "vcl/win_control.h"
+
+namespace vcl {
+
+struct TScrollBarState {
+    bool Visible = false;
+    int Range = 0;     // the content extent in this direction
+    int Page = 0;      // the visible part of it
+    int Position = 0;  // 0 .. Range - Page
+    int MaxPosition() const noexcept { return Range > Page ? Range - Page : 0; }
+    friend bool operator==(const TScrollBarState&, const TScrollBarState&) = default;
+};
+
+// Which scroll bars a client area of `width` by `height` needs for content of `range_width` by
+// `range_height`, when a bar is `extent` pixels thick: a bar in one direction takes its
+// extent from the space the other direction has.
+struct TScrollBarNeed {
+    bool Horizontal;
+    bool Vertical;
+    friend bool operator==(const TScrollBarNeed&, const TScrollBarNeed&) = default;
+};
+TScrollBarNeed NeededScrollBars(int width, int height, int range_width, int range_height, int extent) noexcept;
+
+class TScrollingWinControl : public TWinControl {
+    VCL_CLASS(TScrollingWinControl)
+
+public:
+    explicit TScrollingWinControl(TComponent* owner);
+
+    bool AutoScroll() const noexcept { return auto_scroll_; }
+    void SetAutoScroll(bool auto_scroll);
+
+    const TScrollBarState& HorzScrollBar() const noexcept { return horizontal_; }
+    const TScrollBarState& VertScrollBar() const noexcept { return vertical_; }
+    // Clamps to the range and moves the controls by the difference.
+    void ScrollTo(int horizontal, int vertical);
+    // Scrolls just enough to bring `control` into view, as far as the range allows.
+    void ScrollInView(const TControl* control);
+
+    // The bounds less the scroll bars that show.
+    TRect ClientRect() const override;
+
+protected:
+    void Loaded() override;
+    void BoundsChanged() override;
+    void ControlChanged(TControl* child) override;
+    std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
+    void UpdateScrollBars();
+
+private:
+    void MoveControls(int dx, int dy);
+
+    bool auto_scroll_ = false;
+    bool updating_ = false;
+    TScrollBarState horizontal_;
+    TScrollBarState vertical_;
+};
+
+}  // namespace vcl

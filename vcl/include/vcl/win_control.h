@@ -1,0 +1,96 @@
+// TWinControl: a control that contains others. It keeps its children in z-order, aligns
+// them, keeps their Tab order, and owns the peer that displays it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "vcl/control.h"
+
+namespace vcl {
+
+class TWinControl : public TControl {
+    VCL_CLASS(TWinControl)
+
+public:
+    explicit TWinControl(TComponent* owner);
+    // Destroys its child controls first (whoever owns them), then its peer.
+    ~TWinControl() override;
+
+    int ControlCount() const noexcept { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const;  // z-order: 0 is the bottom
+    bool ContainsControl(const TControl* control) const noexcept;
+
+    // Where aligned children go, in the control's own coordinates.
+    virtual TRect ClientRect() const;
+    int ClientWidth() const { return ClientRect().Width(); }
+    int ClientHeight() const { return ClientRect().Height(); }
+
+    // The place among the parent's windowed children in Tab order; kept dense.
+    int TabOrder() const noexcept;
+    void SetTabOrder(int tab_order);
+    bool TabStop() const noexcept { return tab_stop_; }
+    void SetTabStop(bool tab_stop) { tab_stop_ = tab_stop; }
+    const std::vector<TWinControl*>& TabList() const noexcept { return tab_list_; }
+    // Every windowed control inside, depth first in Tab order, each container before its
+    // children.
+    void GetTabOrderList(std::vector<TWinControl*>& list) const;
+    // Visible, enabled, and so is every control that contains it.
+    bool CanFocus() const noexcept;
+    // The next control of the Tab cycle after `current` (from the start when nullptr), passing
+    // over what cannot take the focus or is not a tab stop; wraps around. nullptr if none.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
+    void SetFocus();
+    bool Focused() const noexcept;
+
+    // Aligns the children again (done by itself whenever something changes that needs it).
+    void Realign();
+    void DisableAlign() noexcept { ++align_disabled_; }
+    void EnableAlign();
+
+    // Asks the parent chain to show `control`; containers that show one child at a time override it.
+    virtual void ShowControl(TControl* control);
+
+    // The peer exists once the control has had to be displayed; hiding never destroys it.
+    bool HandleAllocated() const noexcept { return peer_ != nullptr; }
+    TControlPeer* Peer() const noexcept { return peer_.get(); }
+    void HandleNeeded();
+    void DestroyHandle();
+
+protected:
+    void Loaded() override;
+    void PeerChanged(TPeerChange change) override;
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+    void FontChanged() override;
+    void ColorChanged() override;
+    // The client rectangle before scroll bars: the bounds, less any border of the control's own.
+    virtual void AdjustClientRect(TRect& rect) const;
+    virtual void AlignControls(TRect rect);
+    // A child's bounds, visibility or alignment changed, or a child came or went.
+    virtual void ControlChanged(TControl* child);
+    virtual std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory);
+    // The peer is about to go: a control keeps what only its peer held (a memo's text).
+    virtual void PeerDestroying() {}
+    bool AlignDisabled() const noexcept;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void UpdateTabOrder(int tab_order);
+    void FixupTabList();
+    // Creates the peers of every showing control inside that lacks one.
+    void UpdateShowing();
+    void MoveInZOrder(TControl* control, bool to_front);
+
+    std::vector<TControl*> controls_;
+    std::vector<TWinControl*> tab_list_;
+    std::unique_ptr<TControlPeer> peer_;
+    int align_disabled_ = 0;
+    bool aligning_ = false;
+    bool tab_stop_ = false;
+    int stored_tab_order_ = -1;  // as read, applied when loading completes
+};
+
+}  // namespace vcl
