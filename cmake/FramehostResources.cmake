@@ -79,6 +79,6 @@ function(framehost_add_resources library)
     COMMENT "Compiling the resources of ${library}"
     VERBATIM)
 
-  add_library(${library} STATIC ${table_source})
+  add_library(${library} OBJECT ${table_source})
   target_link_libraries(${library} PUBLIC vcl_core)
 endfunction()

@@ -5,6 +5,7 @@
 #include "uFrame1.h"
 #include "uFrame2.h"
 #include "uFrame3.h"
+#include "vcl/extctrls.h"
 
 using vcl::TComponent;
 

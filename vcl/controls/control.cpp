@@ -83,7 +83,7 @@ void TControl::Show() {
     SetVisible(true);
 }
 
-bool TControl::Showing() const noexcept { return visible_ && (!parent_ || parent_->Showing()); }
+bool TControl::Showing() const noexcept { return visible_ && (parent_ ? parent_->Showing() : IsWindow()); }
 
 void TControl::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;

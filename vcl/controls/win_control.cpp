@@ -80,6 +80,9 @@ void TWinControl::AdjustClientRect(TRect&) const {}
 // --- children ------------------------------------------------------------------------------
 
 void TWinControl::InsertControl(TControl* control) {
+    // A peer made for the control on its own would be a window of its own; it is made again
+    // inside this one when needed.
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->DestroyHandle();
     control->parent_ = this;
     controls_.push_back(control);
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) {

@@ -56,8 +56,11 @@ public:
     // form visible by itself: nothing appears before the application shows its main form.
     void Show();
     void Hide() { SetVisible(false); }
-    // Visible, and so is every control that contains it.
-    virtual bool Showing() const noexcept;
+    // Visible, and so is every control that contains it, up to a window: a control without a
+    // parent that is no window (a frame not placed yet) never shows.
+    bool Showing() const noexcept;
+    // A window of its own on the desktop: forms.
+    virtual bool IsWindow() const noexcept { return false; }
 
     bool Enabled() const noexcept { return enabled_; }
     void SetEnabled(bool enabled);

@@ -73,6 +73,8 @@ public:
     // Moves the focus along the Tab cycle.
     void SelectNext(bool forward);
 
+    bool IsWindow() const noexcept override { return true; }
+
     // Makes the window visible; the first time, the focus goes to the start of the Tab cycle.
     void Show();
     void Close();

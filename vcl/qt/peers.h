@@ -1,0 +1,18 @@
+// The peers of each kind of control, and the factory the model asks for them.
+#pragma once
+
+#include "widget_peer.h"
+
+namespace vcl::qt {
+
+class PeerFactory final : public TPeerFactory {
+public:
+    std::unique_ptr<TControlPeer> CreateFormPeer(TCustomForm& form) override;
+    std::unique_ptr<TControlPeer> CreatePanelPeer(TPanel& panel) override;
+    std::unique_ptr<TControlPeer> CreateButtonPeer(TButton& button) override;
+    std::unique_ptr<TControlPeer> CreateMemoPeer(TMemo& memo) override;
+    std::unique_ptr<TControlPeer> CreateScrollingPeer(TScrollingWinControl& control) override;
+    std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control) override;
+};
+
+}  // namespace vcl::qt

@@ -1,0 +1,90 @@
+// The platform on Qt: Qt's application object, the peers, the error box, and the start-up
+// that turns "no display" into one clear line instead of Qt's abort.
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStyle>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "peers.h"
+#include "qt_convert.h"
+#include "vcl/platform.h"
+
+namespace vcl::qt {
+
+namespace {
+
+std::string program_name;
+std::string last_startup_warning;
+
+// Qt reports a display it cannot open as a fatal message, and then aborts. While Qt starts
+// up, its messages are held back; a fatal one ends the process with one line and status 1.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        last_startup_warning = message.toStdString();
+        return;
+    }
+    const std::string reason = last_startup_warning.empty() ? message.section('\n', 0, 0).toStdString() : last_startup_warning;
+    std::fprintf(stderr, "%s: cannot open a display (%s); set DISPLAY to an X server, or QT_QPA_PLATFORM\n",
+                 program_name.c_str(), reason.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+class QtPlatform final : public TPlatform {
+public:
+    explicit QtPlatform(std::string_view program_path) : argument_(program_path) {
+        argv_[0] = argument_.data();
+        program_name = std::filesystem::path(argument_).filename().string();
+        const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        qInstallMessageHandler(previous);
+        RegisterDesignFonts();
+        SetScrollBarExtent(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+
+    void RunMessageLoop() override {
+        if (!quit_) QApplication::exec();
+    }
+    void Quit() override {
+        quit_ = true;
+        QApplication::quit();
+    }
+    void ShowErrorBox(std::string_view caption, std::string_view text) override {
+        QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok);
+        box.exec();
+    }
+    void SetApplicationIcon(const TIconImage& icon) override {
+        QImage image(icon.Width, icon.Height, QImage::Format_ARGB32);
+        for (int y = 0; y < icon.Height; ++y)
+            for (int x = 0; x < icon.Width; ++x)
+                image.setPixel(x, y, icon.Pixels[static_cast<std::size_t>(y * icon.Width + x)]);
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
+    }
+    TPeerFactory& Peers() override { return peers_; }
+
+private:
+    std::string argument_;
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> application_;
+    PeerFactory peers_;
+    bool quit_ = false;
+};
+
+}  // namespace
+}  // namespace vcl::qt
+
+namespace vcl {
+
+std::unique_ptr<TPlatform> CreatePlatform(std::string_view program_path) {
+    return std::make_unique<qt::QtPlatform>(program_path);
+}
+
+}  // namespace vcl

@@ -1,0 +1,87 @@
+#include "widget_peer.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "dispatch.h"
+#include "qt_convert.h"
+#include "vcl/form.h"
+
+namespace vcl::qt {
+
+WidgetPeer* PeerOf(const TWinControl& control) { return static_cast<WidgetPeer*>(control.Peer()); }
+
+QWidget* WidgetPeer::ParentWidgetOf(const TWinControl& control) {
+    const TWinControl* parent = control.Parent();
+    return parent && parent->Peer() ? PeerOf(*parent)->ClientWidget() : nullptr;
+}
+
+WidgetPeer::WidgetPeer(TWinControl& control, std::unique_ptr<QWidget> widget)
+    : control_(control), widget_(std::move(widget)) {
+    if (QWidget* parent = ParentWidgetOf(control)) widget_->setParent(parent);
+    widget_->setObjectName(ToQString(control.Name()));
+    widget_->installEventFilter(this);
+}
+
+WidgetPeer::~WidgetPeer() {
+    widget_->removeEventFilter(this);
+    widget_.reset();
+}
+
+void WidgetPeer::Initialize() {
+    for (TPeerChange change : {TPeerChange::Font, TPeerChange::Color, TPeerChange::Text, TPeerChange::Enabled,
+                               TPeerChange::Bounds, TPeerChange::ScrollBars})
+        Changed(change);
+    if (const TWinControl* parent = control_.Parent(); parent && parent->Peer()) PeerOf(*parent)->Restack();
+    Changed(TPeerChange::Visible);
+}
+
+void WidgetPeer::Changed(TPeerChange change) {
+    switch (change) {
+    case TPeerChange::Bounds: ApplyBounds(); break;
+    case TPeerChange::Visible: widget_->setVisible(control_.Visible()); break;
+    case TPeerChange::Font: widget_->setFont(ToQFont(*control_.Font())); ApplyColors(); break;
+    case TPeerChange::Color: ApplyColors(); break;
+    case TPeerChange::Enabled: widget_->setEnabled(control_.Enabled()); break;
+    case TPeerChange::ZOrder: Restack(); break;
+    case TPeerChange::Focus: widget_->setFocus(Qt::OtherFocusReason); break;
+    default: break;
+    }
+    Apply(change);
+}
+
+void WidgetPeer::Apply(TPeerChange) {}
+
+void WidgetPeer::ApplyBounds() {
+    widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+}
+
+void WidgetPeer::ApplyColors() {
+    QPalette palette = widget_->palette();
+    const QPalette desktop = QApplication::palette();
+    const QColor background = ToQColor(control_.Color(), desktop);
+    const QColor text = ToQColor(control_.Font()->Color(), desktop);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, text);
+    widget_->setPalette(palette);
+}
+
+void WidgetPeer::Restack() {
+    for (int i = 0; i < control_.ControlCount(); ++i)
+        if (auto* child = dynamic_cast<TWinControl*>(control_.Controls(i)); child && child->Peer())
+            PeerOf(*child)->Widget()->raise();
+}
+
+bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
+    // Focus that the user moved (a click) is the model's to know, so the Tab cycle goes on
+    // from there.
+    if (watched == widget_.get() && event->type() == QEvent::FocusIn) {
+        if (TCustomForm* form = GetParentForm(&control_); form && form->ActiveControl() != &control_)
+            Dispatch([&] { form->SetActiveControl(&control_); });
+    }
+    return false;
+}
+
+}  // namespace vcl::qt

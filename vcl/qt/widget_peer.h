@@ -1,0 +1,49 @@
+// The Qt side of a windowed control: one widget, made and deleted by this peer alone.
+// The model destroys child peers before their parent's, so no widget is ever deleted by
+// Qt's parent-child ownership.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "vcl/control_peer.h"
+#include "vcl/win_control.h"
+
+namespace vcl::qt {
+
+class WidgetPeer : public TControlPeer, public QObject {
+public:
+    ~WidgetPeer() override;
+
+    // Puts the widget into its parent's and mirrors the whole state of the control.
+    void Initialize();
+    void Changed(TPeerChange change) override;
+
+    TWinControl& Control() const noexcept { return control_; }
+    QWidget* Widget() const noexcept { return widget_.get(); }
+    // Where the widgets of child controls go.
+    virtual QWidget* ClientWidget() const noexcept { return widget_.get(); }
+
+protected:
+    WidgetPeer(TWinControl& control, std::unique_ptr<QWidget> widget);
+    // What a kind of control mirrors beyond the common state.
+    virtual void Apply(TPeerChange change);
+    virtual void ApplyBounds();
+    virtual void ApplyColors();
+    // Stacks the children's widgets as the model orders them, bottom first.
+    virtual void Restack();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    static QWidget* ParentWidgetOf(const TWinControl& control);
+
+private:
+    TWinControl& control_;
+    std::unique_ptr<QWidget> widget_;
+};
+
+WidgetPeer* PeerOf(const TWinControl& control);
+
+}  // namespace vcl::qt
