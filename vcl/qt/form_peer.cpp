@@ -50,6 +50,8 @@ protected:
     }
     void Apply(TPeerChange change) override {
         if (change == TPeerChange::Text) Widget()->setWindowTitle(ToQString(form_.Caption()));
+        // A window the program shows is the one the user works in next.
+        if (change == TPeerChange::Visible && form_.Visible()) Widget()->activateWindow();
     }
 
 private:
