@@ -29,10 +29,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateButtonPeer(TButton& button) {
-    auto peer = std::make_unique<ButtonPeer>(button);
-    peer->Initialize();
-    return peer;
-}
+std::unique_ptr<TControlPeer> PeerFactory::CreateButtonPeer(TButton& button) { return MakePeer<ButtonPeer>(button); }
 
 }  // namespace vcl::qt

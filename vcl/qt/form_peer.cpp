@@ -60,10 +60,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateFormPeer(TCustomForm& form) {
-    auto peer = std::make_unique<FormPeer>(form);
-    peer->Initialize();
-    return peer;
-}
+std::unique_ptr<TControlPeer> PeerFactory::CreateFormPeer(TCustomForm& form) { return MakePeer<FormPeer>(form); }
 
 }  // namespace vcl::qt

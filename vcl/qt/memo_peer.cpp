@@ -58,10 +58,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateMemoPeer(TMemo& memo) {
-    auto peer = std::make_unique<MemoPeer>(memo);
-    peer->Initialize();
-    return peer;
-}
+std::unique_ptr<TControlPeer> PeerFactory::CreateMemoPeer(TMemo& memo) { return MakePeer<MemoPeer>(memo); }
 
 }  // namespace vcl::qt

@@ -59,10 +59,6 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreatePanelPeer(TPanel& panel) {
-    auto peer = std::make_unique<PanelPeer>(panel);
-    peer->Initialize();
-    return peer;
-}
+std::unique_ptr<TControlPeer> PeerFactory::CreatePanelPeer(TPanel& panel) { return MakePeer<PanelPeer>(panel); }
 
 }  // namespace vcl::qt

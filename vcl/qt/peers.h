@@ -5,6 +5,14 @@
 
 namespace vcl::qt {
 
+// A peer made and brought in line with its control.
+template <typename Peer, typename Control>
+std::unique_ptr<TControlPeer> MakePeer(Control& control) {
+    auto peer = std::make_unique<Peer>(control);
+    peer->Initialize();
+    return peer;
+}
+
 class PeerFactory final : public TPeerFactory {
 public:
     std::unique_ptr<TControlPeer> CreateFormPeer(TCustomForm& form) override;

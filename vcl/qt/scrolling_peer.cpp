@@ -106,16 +106,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateScrollingPeer(TScrollingWinControl& control) {
-    auto peer = std::make_unique<ScrollingPeer>(control);
-    peer->Initialize();
-    return peer;
-}
+std::unique_ptr<TControlPeer> PeerFactory::CreateScrollingPeer(TScrollingWinControl& control) { return MakePeer<ScrollingPeer>(control); }
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateContainerPeer(TWinControl& control) {
-    auto peer = std::make_unique<ContainerPeer>(control);
-    peer->Initialize();
-    return peer;
-}
+std::unique_ptr<TControlPeer> PeerFactory::CreateContainerPeer(TWinControl& control) { return MakePeer<ContainerPeer>(control); }
 
 }  // namespace vcl::qt
