@@ -1,0 +1,47 @@
+// The form stream: reading the main window's compiled description, as every start-up does,
+// and converting its text form to the binary one, as the build does.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "source_files.h"
+#include "vcl/form_stream.h"
+#include "vcl/resources.h"
+
+namespace {
+
+std::string ReadWholeFile(std::string_view path) {
+    std::ifstream file{std::string(path), std::ios::binary};
+    if (!file) throw std::runtime_error("cannot open " + std::string(path));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void BM_ReadBinaryForm_TMAINFORM(benchmark::State& state) {
+    const std::span<const std::uint8_t> stream = vcl::LoadResource(vcl::RT_RCDATA, "TMAINFORM");
+    for (auto _ : state) {
+        vcl::FormObject tree = vcl::ReadBinaryForm(stream, "TMAINFORM");
+        benchmark::DoNotOptimize(tree);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_ReadBinaryForm_TMAINFORM);
+
+void BM_TextToBinary_uMainForm(benchmark::State& state) {
+    const std::string text = ReadWholeFile(bench::MainFormDescriptionFile);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> stream = vcl::WriteBinaryForm(vcl::ParseTextForm(text, "uMainForm.dfm"));
+        benchmark::DoNotOptimize(stream);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TextToBinary_uMainForm);
+
+}  // namespace
