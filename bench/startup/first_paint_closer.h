@@ -1,0 +1,21 @@
+// Ends a start-up measurement the way a user would: once the window named "MainForm" has
+// painted for the first time, it is asked to close, so the run includes the whole shutdown. A run that never
+// paints is ended by a watchdog, so that a broken build cannot hang the measurement.
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+
+class FirstPaintCloser final : public QObject {
+public:
+    // Watches every event of the application; the application owns the closer.
+    explicit FirstPaintCloser(QCoreApplication& application);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTimer watchdog_;
+    bool closing_ = false;
+};
