@@ -66,9 +66,9 @@ struct FormValue {
     std::vector<FormValue> List;
     std::vector<FormCollectionItem> Items;
 
-    bool IsInteger() const noexcept;  // any of the integer kinds
+    bool IsInteger() const noexcept;  // vaInt8..vaInt32, vaInt64 (not currency: its Integer is scaled)
     bool IsString() const noexcept;   // any of the four string kinds
-    bool IsFloat() const noexcept;    // extended, single, double
+    bool IsFloat() const noexcept;    // extended, single, double (not date, not currency)
 };
 
 struct FormProperty {
@@ -94,21 +94,32 @@ struct FormObject {
     std::size_t SourcePosition = 0;
 };
 
-inline constexpr std::size_t MaxFormNesting = 64;  // objects and values nested into each other
+// Objects, lists and collections nested into each other; the root object is level 1.
+inline constexpr std::size_t MaxFormNesting = 64;
 
 // Reads a whole binary stream (signature, root object, nothing after it but padding zeros).
 // Any fault raises EReadError "<source>: offset N: <message>"; never reads past `bytes` and
-// never allocates more than the input's size justifies.
+// never allocates more than the input's size justifies. vaString and vaLString bytes are
+// Latin-1 and arrive as UTF-8; names, identifiers and set elements keep their bytes as stored.
+// A value of kind vaNull (the end-of-list tag) is never a property value.
 FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source);
 
 // Writes a tree as the platform writes it (narrowest integers, short/long/wide strings,
-// 10-byte extended floats).
+// 10-byte extended floats). A tree read from binary keeps every kind when written again,
+// except that integers are re-narrowed and strings re-classified: ASCII-only text of at most
+// 255 bytes as vaString, longer ASCII-only text as vaLString, anything else as vaWString.
+// The tree must be one the reader or the parser could have produced (asserted).
 std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root);
 
-// Parses a UTF-8 text description; a fault raises EParserError "<file>:<line>:<column>: <message>".
+// Parses a UTF-8 text description (a leading byte order mark is skipped); a fault raises
+// EParserError "<file>:<line>:<column>: <message>", line and column counted from 1, the
+// column in characters. Integers and strings get the kinds WriteBinaryForm would choose.
 FormObject ParseTextForm(std::string_view text, std::string_view file);
 
-// Writes the text description, ASCII only (#nnn for every other character).
+// Writes the text description, ASCII only (#nnn for every other character). A tree read
+// from binary may hold what the text cannot say (a float that is not a finite number, a name
+// or identifier that is not one in the text syntax): that raises EFilerError naming the object
+// and property.
 std::string WriteTextForm(const FormObject& root);
 
 }  // namespace vcl

@@ -1,0 +1,37 @@
+// The kinds the binary writer chooses for integers and strings, and the stream's name limits.
+// Shared with the text parser, so that a tree parsed from text already carries the kinds it
+// will be written with.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "unicode_text.h"
+#include "vcl/form_stream.h"
+
+namespace vcl::detail {
+
+inline constexpr std::size_t MaxShortStringLength = 255;
+// A class name's length byte must stay below 0xF0, which marks an object's prefix byte.
+inline constexpr std::size_t MaxClassNameLength = 0xEF;
+
+template <typename Narrow>
+constexpr bool FitsIn(std::int64_t value) noexcept {
+    return value >= std::numeric_limits<Narrow>::min() && value <= std::numeric_limits<Narrow>::max();
+}
+
+constexpr TValueType NarrowestIntegerType(std::int64_t value) noexcept {
+    if (FitsIn<std::int8_t>(value)) return TValueType::vaInt8;
+    if (FitsIn<std::int16_t>(value)) return TValueType::vaInt16;
+    if (FitsIn<std::int32_t>(value)) return TValueType::vaInt32;
+    return TValueType::vaInt64;
+}
+
+constexpr TValueType StringTypeFor(std::string_view utf8) noexcept {
+    if (!IsAscii(utf8)) return TValueType::vaWString;
+    return utf8.size() <= MaxShortStringLength ? TValueType::vaString : TValueType::vaLString;
+}
+
+}  // namespace vcl::detail

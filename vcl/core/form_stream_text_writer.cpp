@@ -1,0 +1,242 @@
+// Writes the text form of a form description: ASCII only, two spaces per level, lists,
+// binary data and collections opened on their property's line with one element per line.
+// Floats are written in their shortest exact spelling, so text -> binary -> text is stable.
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "form_text_syntax.h"
+#include "unicode_text.h"
+#include "vcl/exception.h"
+#include "vcl/form_stream.h"
+
+namespace vcl {
+namespace {
+
+constexpr std::size_t BinaryBytesPerLine = 32;
+
+// The shortest spelling that reads back as the same value, always with a '.' or an exponent
+// so that it reads back as a float: "1.5", "100.0", "1E20", "2.5E-7".
+template <typename Float>
+std::string FloatSpelling(Float value) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::string spelling;
+    bool has_point_or_exponent = false;
+    for (const char* c = buffer; c != end; ++c) {
+        if (*c == 'e') {
+            spelling += 'E';
+            has_point_or_exponent = true;
+            ++c;
+            if (*c == '-') spelling += '-';
+            while (c + 1 != end && c[1] == '0') ++c;  // "1e+05" -> "1E5"
+            continue;
+        }
+        if (*c == '.') has_point_or_exponent = true;
+        spelling += *c;
+    }
+    if (!has_point_or_exponent) spelling += ".0";
+    return spelling;
+}
+
+// The amount, stored times 10000, as an exact decimal: "12.5", "-0.0001", "3.0".
+std::string CurrencySpelling(std::int64_t stored) {
+    const std::uint64_t magnitude = stored < 0 ? 0 - static_cast<std::uint64_t>(stored) : static_cast<std::uint64_t>(stored);
+    std::string fraction = std::to_string(magnitude % 10000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
+    return (stored < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+}
+
+// A string as quoted runs of printable ASCII and #code points, cut into pieces of about
+// MaxStringPieceLength characters for `+`-joined lines.
+std::vector<std::string> StringPieces(std::string_view utf8) {
+    std::vector<std::string> pieces(1);
+    bool quoted = false;
+    for (std::size_t position = 0; position < utf8.size();) {
+        const detail::DecodedCodePoint decoded = detail::DecodeUtf8(utf8, position);
+        assert(decoded.Length != 0 && "a tree's text is valid UTF-8");
+        position += decoded.Length;
+        const char32_t c = decoded.Value;
+        const bool printable = c >= ' ' && c < 0x7F;
+        const std::string character = !printable ? '#' + std::to_string(static_cast<std::uint32_t>(c))
+                                      : c == '\'' ? std::string("''")
+                                                  : std::string(1, static_cast<char>(c));
+        const bool toggles_quote = printable != quoted;  // opens or closes a quoted run
+        if (!pieces.back().empty() &&
+            pieces.back().size() + toggles_quote + character.size() > detail::MaxStringPieceLength) {
+            if (quoted) pieces.back() += '\'';
+            pieces.emplace_back();
+            quoted = false;
+        }
+        if (printable != quoted) pieces.back() += '\'';
+        pieces.back() += character;
+        quoted = printable;
+    }
+    if (quoted) pieces.back() += '\'';
+    if (pieces.back().empty()) pieces.back() = "''";
+    return pieces;
+}
+
+class TextFormWriter {
+public:
+    std::string WriteRoot(const FormObject& root) {
+        WriteObject(root, 0);
+        out_ += '\n';
+        return std::move(out_);
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view problem) const {
+        std::string where = object_->Name.empty() ? "an unnamed " + object_->ClassName
+                                                  : object_->Name + ": " + object_->ClassName;
+        if (!property_.empty()) where += ", property " + std::string(property_);
+        throw EFilerError(Format("cannot write %s as text: %s", {where, problem}));
+    }
+
+    void RequireName(std::string_view name, bool dotted, std::string_view what) const {
+        if (!(dotted ? detail::IsDottedIdentifier(name) : detail::IsPlainIdentifier(name)))
+            Fail(Format("%s '%s' is not an identifier", {what, name}));
+    }
+
+    void StartLine(std::size_t level) {
+        if (!out_.empty()) out_ += '\n';
+        out_.append(2 * level, ' ');
+    }
+
+    void WriteObject(const FormObject& object, std::size_t level) {
+        object_ = &object;
+        property_ = {};
+        RequireName(object.ClassName, false, "the class name");
+        if (!object.Name.empty()) RequireName(object.Name, false, "the object name");
+        const bool inherited = object.Flags & ffInherited;
+        const bool is_inline = object.Flags & ffInline;
+        // "inherited inline" followed by a line would read as the inline flag.
+        if (inherited && !is_inline && object.Name.empty() && detail::EqualsIgnoringCase(object.ClassName, "inline"))
+            Fail("an unnamed inherited object of class 'inline' cannot be told from an inline one");
+        StartLine(level);
+        out_ += inherited && is_inline ? "inherited inline " : inherited ? "inherited " : is_inline ? "inline " : "object ";
+        if (!object.Name.empty()) out_ += object.Name + ": ";
+        out_ += object.ClassName;
+        if (object.ChildPosition) out_ += " [" + std::to_string(*object.ChildPosition) + "]";
+        for (const FormProperty& property : object.Properties) {
+            property_ = property.Name;
+            WriteProperty(property, level + 1);
+        }
+        for (const FormObject& child : object.Children) WriteObject(child, level + 1);
+        StartLine(level);
+        out_ += "end";
+    }
+
+    void WriteProperty(const FormProperty& property, std::size_t level) {
+        RequireName(property.Name, true, "the property name");
+        StartLine(level);
+        out_ += property.Name + " = ";
+        WriteValue(property.Value, level);
+    }
+
+    template <typename Float>
+    void WriteFloat(long double number, char suffix) {
+        if (!std::isfinite(number)) Fail("a float that is not a finite number");
+        out_ += FloatSpelling(static_cast<Float>(number));
+        if (suffix) out_ += suffix;
+    }
+
+    // Continuation lines of the value go one level deeper than `level`, the line it starts on.
+    void WriteValue(const FormValue& value, std::size_t level) {
+        switch (value.Type) {
+        case TValueType::vaInt8:
+        case TValueType::vaInt16:
+        case TValueType::vaInt32:
+        case TValueType::vaInt64: out_ += std::to_string(value.Integer); break;
+        case TValueType::vaCurrency:
+            out_ += CurrencySpelling(value.Integer) + detail::SuffixForFloatType(value.Type);
+            break;
+        case TValueType::vaExtended: WriteFloat<long double>(value.Number, '\0'); break;
+        case TValueType::vaSingle: WriteFloat<float>(value.Number, detail::SuffixForFloatType(value.Type)); break;
+        case TValueType::vaDouble:
+        case TValueType::vaDate: WriteFloat<double>(value.Number, detail::SuffixForFloatType(value.Type)); break;
+        case TValueType::vaString:
+        case TValueType::vaLString:
+        case TValueType::vaWString:
+        case TValueType::vaUTF8String: {
+            const std::vector<std::string> pieces = StringPieces(value.Text);
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (i > 0) {
+                    out_ += " +";
+                    StartLine(level + 1);
+                }
+                out_ += pieces[i];
+            }
+            break;
+        }
+        case TValueType::vaIdent:
+            RequireName(value.Text, true, "the identifier");
+            for (const std::string_view constant : {"true", "false", "nil"})
+                if (detail::EqualsIgnoringCase(value.Text, constant))
+                    Fail(Format("the identifier '%s' would read back as a constant", {value.Text}));
+            out_ += value.Text;
+            break;
+        case TValueType::vaFalse: out_ += "False"; break;
+        case TValueType::vaTrue: out_ += "True"; break;
+        case TValueType::vaNil: out_ += "nil"; break;
+        case TValueType::vaSet:
+            out_ += '[';
+            for (std::size_t i = 0; i < value.Elements.size(); ++i) {
+                RequireName(value.Elements[i], true, "the set element");
+                if (i > 0) out_ += ", ";
+                out_ += value.Elements[i];
+            }
+            out_ += ']';
+            break;
+        case TValueType::vaList:
+            out_ += '(';
+            for (const FormValue& element : value.List) {
+                StartLine(level + 1);
+                WriteValue(element, level + 1);
+            }
+            out_ += ')';
+            break;
+        case TValueType::vaBinary: WriteBinary(value.Text, level); break;
+        case TValueType::vaCollection: WriteCollection(value.Items, level); break;
+        default: assert(!"a property value of kind vaNull or of no known kind"); break;
+        }
+    }
+
+    void WriteBinary(std::string_view bytes, std::size_t level) {
+        constexpr char digits[] = "0123456789ABCDEF";
+        out_ += '{';
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (i % BinaryBytesPerLine == 0) StartLine(level + 1);
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            out_ += digits[byte >> 4];
+            out_ += digits[byte & 0xF];
+        }
+        out_ += '}';
+    }
+
+    void WriteCollection(const std::vector<FormCollectionItem>& items, std::size_t level) {
+        out_ += '<';
+        for (const FormCollectionItem& item : items) {
+            StartLine(level + 1);
+            out_ += "item";
+            if (item.Order) out_ += " [" + std::to_string(*item.Order) + "]";
+            for (const FormProperty& property : item.Properties) WriteProperty(property, level + 2);
+            StartLine(level + 1);
+            out_ += "end";
+        }
+        out_ += '>';
+    }
+
+    std::string out_;
+    const FormObject* object_ = nullptr;
+    std::string_view property_;
+};
+
+}  // namespace
+
+std::string WriteTextForm(const FormObject& root) { return TextFormWriter().WriteRoot(root); }
+
+}  // namespace vcl

@@ -1,0 +1,75 @@
+// Facts of the text syntax that its parser and its writer must agree on.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "form_stream_kinds.h"
+#include "vcl/form_stream.h"
+
+namespace vcl::detail {
+
+// A float without a suffix is extended; the suffix letter (either case) selects another kind.
+struct FloatSuffix {
+    char Letter;
+    TValueType Type;
+};
+inline constexpr FloatSuffix FloatSuffixes[] = {
+    {'s', TValueType::vaSingle},
+    {'f', TValueType::vaDouble},
+    {'d', TValueType::vaDate},
+    {'c', TValueType::vaCurrency},
+};
+
+constexpr std::optional<TValueType> FloatTypeForSuffix(char letter) noexcept {
+    const char lower = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+    for (const FloatSuffix& suffix : FloatSuffixes)
+        if (suffix.Letter == lower) return suffix.Type;
+    return std::nullopt;
+}
+
+constexpr char SuffixForFloatType(TValueType type) noexcept {
+    for (const FloatSuffix& suffix : FloatSuffixes)
+        if (suffix.Type == type) return suffix.Letter;
+    return '\0';
+}
+
+// Strings longer than this many characters of text are split into `+`-joined lines.
+inline constexpr std::size_t MaxStringPieceLength = 64;
+
+constexpr bool IsIdentifierStart(char c) noexcept {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+constexpr bool IsIdentifierPart(char c) noexcept { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+
+constexpr bool IsPlainIdentifier(std::string_view text) noexcept {
+    if (text.empty() || text.size() > MaxShortStringLength || !IsIdentifierStart(text.front())) return false;
+    for (const char c : text)
+        if (!IsIdentifierPart(c)) return false;
+    return true;
+}
+
+// Property names and identifier values may be dotted: "Font.Style", "DataModule1.Table1".
+constexpr bool IsDottedIdentifier(std::string_view text) noexcept {
+    if (text.size() > MaxShortStringLength) return false;
+    for (;;) {
+        const std::size_t dot = text.find('.');
+        if (!IsPlainIdentifier(text.substr(0, dot))) return false;
+        if (dot == std::string_view::npos) return true;
+        text.remove_prefix(dot + 1);
+    }
+}
+
+constexpr bool EqualsIgnoringCase(std::string_view text, std::string_view keyword) noexcept {
+    if (text.size() != keyword.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != keyword[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace vcl::detail
