@@ -1,0 +1,8 @@
+# The form-stream format: binary reader and writer, text parser and writer, and the formconv tool.
+framehost_unit_test(test_form_stream_binary SOURCES test_form_stream_binary.cpp LIBRARIES vcl_core framehost_no_resources)
+framehost_unit_test(test_form_stream_text SOURCES test_form_stream_text.cpp LIBRARIES vcl_core framehost_no_resources)
+if(TARGET formconv)
+  framehost_unit_test(test_form_stream_tool SOURCES test_form_stream_tool.cpp LIBRARIES vcl_core framehost_no_resources)
+  target_compile_definitions(test_form_stream_tool PRIVATE FORMCONV_PATH="$<TARGET_FILE:formconv>")
+  add_dependencies(test_form_stream_tool formconv)
+endif()
