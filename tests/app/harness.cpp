@@ -1,0 +1,147 @@
+// The in-test program run: start-up and shutdown in the order vcl::RunWinMain keeps, a watch
+// on the windows that open (error boxes are read and answered), and the widget look-up.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "vcl/winmain.h"
+
+namespace app_test {
+
+namespace {
+
+// Long enough for any driver here, short enough that a hung program fails in seconds.
+constexpr std::chrono::seconds RunLimit{10};
+
+void RunDriver(const std::function<void()>& driver) {
+    if (QWidget* window = FindWidget("MainForm")) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "keyboard input needs the window active";
+        try {
+            driver();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the driver stopped: " << error.what();
+        }
+    } else {
+        ADD_FAILURE() << "the message loop runs, but there is no main window";
+    }
+    if (!vcl::Application || vcl::Application->Terminated()) return;
+    if (FindWidget("MainForm"))
+        CloseMainWindow();
+    else
+        vcl::Application->Terminate();
+}
+
+}  // namespace
+
+// Sees every window that opens. An error box is read when it opens and answered from inside
+// its own modal loop, which is the first loop to run after it shows.
+class WindowWatch final : public QObject {
+public:
+    WindowWatch() { QApplication::instance()->installEventFilter(this); }
+    ~WindowWatch() override { QApplication::instance()->removeEventFilter(this); }
+
+    std::vector<ErrorBoxReport> error_boxes;
+    std::vector<std::string> shown_windows;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow()) return false;
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            error_boxes.push_back({.caption = box->windowTitle().toStdString(),
+                                   .text = box->text().toStdString(),
+                                   .icon = box->icon(),
+                                   .buttons = box->standardButtons(),
+                                   .button_count = static_cast<int>(box->buttons().size()),
+                                   .loop_level = QThread::currentThread()->loopLevel()});
+            QTimer::singleShot(0, box, [box] {
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else
+                    box->reject();
+            });
+        } else {
+            shown_windows.push_back(widget->objectName().toStdString());
+        }
+        return false;
+    }
+};
+
+ProgramRun::ProgramRun()
+    : platform_(vcl::CreatePlatform("framehost")),
+      watch_(std::make_unique<WindowWatch>()) {
+    application_ = std::make_unique<vcl::TApplication>(*platform_, "framehost");
+    vcl::Application = application_.get();
+}
+
+ProgramRun::~ProgramRun() {
+    DestroyApplication();
+    watch_.reset();
+    platform_.reset();
+}
+
+int ProgramRun::WinMain(std::function<void()> driver) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the program still runs after " << RunLimit.count() << " s; shutting it down";
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        if (vcl::Application) vcl::Application->Terminate();
+    });
+    watchdog.start(RunLimit);
+    if (driver) QTimer::singleShot(0, [driver = std::move(driver)] { RunDriver(driver); });
+    static char empty_command_line[] = "";
+    return ::WinMain(nullptr, nullptr, empty_command_line, vcl::SW_SHOWNORMAL);
+}
+
+void ProgramRun::DestroyApplication() {
+    if (!application_) return;
+    // As at the process's shutdown: the application object is still installed while it
+    // destroys its forms.
+    application_.reset();
+    vcl::Application = nullptr;
+}
+
+const std::vector<ErrorBoxReport>& ProgramRun::ErrorBoxes() const { return watch_->error_boxes; }
+const std::vector<std::string>& ProgramRun::ShownWindows() const { return watch_->shown_windows; }
+
+QWidget* FindWidget(std::string_view path) {
+    const QStringList parts = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())).split('/');
+    QWidget* widget = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == parts.front()) widget = window;
+    for (qsizetype i = 1; widget && i < parts.size(); ++i)
+        widget = widget->findChild<QWidget*>(parts[i], Qt::FindDirectChildrenOnly);
+    return widget;
+}
+
+QWidget& WidgetAt(std::string_view path) {
+    if (QWidget* widget = FindWidget(path)) return *widget;
+    throw std::runtime_error("no widget at " + std::string(path));
+}
+
+std::string PathOf(const QWidget* widget) {
+    QString path;
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        path = path.isEmpty() ? widget->objectName() : widget->objectName() + '/' + path;
+    return path.toStdString();
+}
+
+void Click(std::string_view path) { QTest::mouseClick(&WidgetAt(path), Qt::LeftButton); }
+
+void CloseMainWindow() { WidgetAt("MainForm").close(); }
+
+}  // namespace app_test

@@ -1,0 +1,75 @@
+// The program run inside a test, the way the process's start-up runs it (display binding,
+// application object, WinMain, shutdown), with the test's driver working in its message loop.
+// Then the ways a driver finds the program's widgets: by their components' names.
+#pragma once
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vcl/application.h"
+#include "vcl/platform.h"
+
+namespace app_test {
+
+// An error box as the user saw it.
+struct ErrorBoxReport {
+    std::string caption;
+    std::string text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    int button_count = 0;
+    // The event loops running when it opened: 0 means the program's message loop never had.
+    int loop_level = 0;
+};
+
+class WindowWatch;
+
+class ProgramRun {
+public:
+    // The start-up: the display binding for a program file named "framehost", then the
+    // application object, installed as vcl::Application.
+    ProgramRun();
+    // The shutdown, if the test has not done its first step already.
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // The program's WinMain. `driver` runs once the message loop has shown the main window;
+    // afterwards the main window is closed unless the driver ended the program itself. Every
+    // error box is read and answered with OK. A program still running after a few seconds
+    // fails the test and is shut down.
+    int WinMain(std::function<void()> driver = {});
+    // The first step of the shutdown: the application object destroys its forms, then itself.
+    void DestroyApplication();
+
+    const std::vector<ErrorBoxReport>& ErrorBoxes() const;
+    // The objectNames of the top-level windows that were shown, error boxes aside.
+    const std::vector<std::string>& ShownWindows() const;
+
+private:
+    std::unique_ptr<vcl::TPlatform> platform_;
+    std::unique_ptr<vcl::TApplication> application_;
+    std::unique_ptr<WindowWatch> watch_;
+};
+
+// The widget at `path`, component names from the window down ("MainForm/Panel3/Frame1/Memo1"),
+// or nullptr when there is none (a control that never showed has no widget).
+QWidget* FindWidget(std::string_view path);
+// The same, for a widget that must be there: raises std::runtime_error naming the path when
+// it is not, which the driver's run reports as a failure.
+QWidget& WidgetAt(std::string_view path);
+// The path FindWidget takes to `widget`; "" for nullptr.
+std::string PathOf(const QWidget* widget);
+
+// A left-button click in the middle of the widget, as the user makes it.
+void Click(std::string_view path);
+// The main window's close button.
+void CloseMainWindow();
+
+}  // namespace app_test
