@@ -1,6 +1,6 @@
 # framehost_add_resources(<library> [SCRIPTS <rc files>...] [FORMS <NAME>=<file.dfm> ...])
 #
-# Creates the static library <library> (linking vcl_core) that holds the program's resource
+# Creates the object library <library> (linking vcl_core) that holds the program's resource
 # table, compiled by rescomp from the SCRIPTS. Each FORMS entry is a text form description that
 # formconv turns into <binary dir>/<NAME>.bin at build time; a generated script lists those as
 # RCDATA <NAME> (language neutral). Every generated file changes only when its content does.
