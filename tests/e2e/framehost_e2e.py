@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+"""framehost end to end: the real program on a private Xvfb, driven by real X11 input
+(xdotool), checked by what a person sees: window size, which frame's memo shows (pixels),
+the memo's text (copied to the X clipboard), where typed keys land, and a clean exit on close.
+
+Usage: framehost_e2e.py --program PATH --scenario NAME   (NAME from SCENARIOS below)
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from virtual_display import VirtualDisplay, start_child, stop_child
+from x11_client import XClient, wait_for
+
+TITLE = "MainForm"
+CLIENT_SIZE = (490, 379)
+
+# Design positions in logical pixels, relative to the main window's client area.
+SELECTOR_CENTRES = {"Button1": (61, 20), "Button2": (141, 20), "Button3": (222, 20)}
+FRAME_OF_SELECTOR = {"Button1": "Frame1", "Button2": "Frame2", "Button3": "Frame3"}
+
+# Focusing a memo (by click or Tab) scrolls its frame so that the memo is in view; the memos
+# then sit at window y 185..378, unscrolled at 226 (Frame2), 274 (Frame3), 290 (Frame1) on.
+# Along y = 350 every memo shows in both states, so these points hold at any scroll position.
+MEMO_POINTS = {"Frame1": (100, 350), "Frame2": (300, 350), "Frame3": (100, 350)}
+
+# Where the memos overlap differently: the set of white points tells which frame shows.
+WHITE_WHEN_SHOWN = {
+    (15, 350): {"Frame3"},             # Frame3's memo reaches left past the frame's edge
+    (100, 350): {"Frame1", "Frame3"},
+    (200, 350): {"Frame1", "Frame2"},
+    (300, 350): {"Frame2"},
+}
+
+HERE = Path(__file__).parent
+
+
+def program_environment(display, scale):
+    overrides = {"QT_SCALE_FACTOR": str(scale)} if scale != 1 else {}
+    if "ASAN_OPTIONS" in os.environ:
+        # Keep the preset's options; add suppressions for what Qt's X11 stack brings along
+        # (see the two files for why each is there).
+        for variable, file in (("ASAN_OPTIONS", "asan.supp"), ("LSAN_OPTIONS", "lsan.supp")):
+            options = os.environ.get(variable, "")
+            overrides[variable] = f"{options}:suppressions={HERE / file}".lstrip(":")
+    return display.environment(**overrides)
+
+
+class Program:
+    """One run of framehost on the display, from its first frame to its exit."""
+
+    def __init__(self, path, display, scale=1):
+        self.scale = scale
+        environment = program_environment(display, scale)
+        self.output = tempfile.TemporaryFile()
+        self.process = start_child([path], env=environment, stdout=self.output, stderr=self.output)
+        self.x = XClient(environment)
+        self.window = None
+
+    def wait_until_ready(self):
+        self.window = self.x.find_window(TITLE, check=self.check_running)
+        self.x.focus(self.window)
+        self.wait_until_shown("Frame1")
+
+    def check_running(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"framehost ended with status {self.process.returncode} before its window showed")
+
+    def at(self, point):
+        return tuple(self.scale * value for value in point)
+
+    def shown_frames(self):
+        shot = self.x.screenshot(self.window)
+        white = {point for point in WHITE_WHEN_SHOWN if shot.is_white(*self.at(point), radius=2 * self.scale)}
+        return {frame for frame in ("Frame1", "Frame2", "Frame3")
+                if all((frame in owners) == (point in white) for point, owners in WHITE_WHEN_SHOWN.items())}
+
+    def wait_until_shown(self, frame):
+        seen = []
+
+        def probe():
+            seen[:] = [self.shown_frames()]
+            return seen[0] == {frame}
+        try:
+            wait_for(f"{frame} to be the frame that shows", probe)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; the memo pixels match {sorted(seen[0]) or 'no frame'}") from None
+
+    def click(self, point):
+        self.x.click(self.window, *self.at(point))
+
+    def click_selector(self, button):
+        self.click(SELECTOR_CENTRES[button])
+
+    def memo_text(self, frame):
+        """The text of frame's memo, as a person would copy it: click it, select all, copy."""
+        self.click(MEMO_POINTS[frame])
+        return self.focused_text()
+
+    def focused_text(self):
+        return self.x.copy_with("ctrl+a", "ctrl+c")
+
+    def close(self):
+        """Closes the window as a window manager would, and returns the exit status."""
+        self.x.close_window(self.window)
+        try:
+            return self.process.wait(60)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("framehost still runs 60 s after its window was asked to close") from None
+
+    def log(self):
+        self.output.seek(0)
+        return self.output.read().decode(errors="replace")
+
+
+def expect(what, actual, expected):
+    if actual != expected:
+        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+# ---- scenarios: each takes the program's path and the display, and raises on a fault
+
+def run_program(path, display, body, scale=1):
+    """Runs body(program) and then closes the window, which must end the program with 0."""
+    program = Program(path, display, scale)
+    try:
+        program.wait_until_ready()
+        body(program)
+        expect("exit status after closing the window", program.close(), 0)
+    except BaseException:
+        sys.stderr.write("---- framehost output\n" + program.log())
+        raise
+    finally:
+        stop_child(program.process)
+
+
+def check_selectors(program):
+    expect("client size in device pixels", program.x.window_size(program.window),
+           tuple(program.scale * value for value in CLIENT_SIZE))
+    expect("memo text at start", program.memo_text("Frame1"), "Frame1")
+    for button in ("Button2", "Button3", "Button1", "Button3", "Button2"):
+        frame = FRAME_OF_SELECTOR[button]
+        program.click_selector(button)
+        program.wait_until_shown(frame)
+        expect(f"{frame}'s memo after clicking {button}", program.memo_text(frame), frame)
+
+
+def selectors(path, display):
+    run_program(path, display, check_selectors)
+
+
+def hidpi(path, display):
+    # Qt scales the logical design geometry: the X window is twice as large and still works.
+    run_program(path, display, check_selectors, scale=2)
+
+
+def typed_text(path, display):
+    def body(program):
+        program.click(MEMO_POINTS["Frame1"])
+        program.x.key("ctrl+End")
+        program.x.type(" kept")
+        for button in ("Button3", "Button2", "Button1"):
+            program.click_selector(button)
+            program.wait_until_shown(FRAME_OF_SELECTOR[button])
+        expect("Frame1's memo after showing Frame3, Frame2 and Frame1 again", program.memo_text("Frame1"), "Frame1 kept")
+    run_program(path, display, body)
+
+
+# Key presses from the start (focus opens on MainForm's Button1), then ctrl+End and "typed":
+# the frame that shows and the text of its memo afterwards. Letters on a button do nothing.
+TAB_CYCLE = [
+    ([], "Frame1", "Frame1"),
+    (["Tab", "space"], "Frame2", "Frame2"),
+    (["Tab", "Tab", "space"], "Frame3", "Frame3"),
+    (["Tab"] * 3, "Frame1", "Frame1"),                 # on Frame1 itself
+    (["Tab"] * 4, "Frame1", "Frame1"),                 # on Frame1's Button1
+    (["Tab"] * 5, "Frame1", "Frame1typed"),            # on Frame1's Memo1
+    (["Tab"] * 6 + ["space"], "Frame1", "Frame1"),     # wrapped to Button1
+    (["Tab"] * 7 + ["space"], "Frame2", "Frame2"),     # then Button2
+    (["shift+Tab"], "Frame1", "Frame1typed"),          # backwards from Button1: the memo
+    (["shift+Tab"] * 4 + ["space"], "Frame3", "Frame3"),
+]
+
+
+def tab_cycle(path, display):
+    failures = []
+    for keys, frame, text in TAB_CYCLE:
+        def body(program):
+            if keys:
+                program.x.key(*keys)
+            program.x.key("ctrl+End")
+            program.x.type("typed")
+            expect(f"{frame}'s memo after {' '.join(keys) or 'no keys'}, then typing", program.memo_text(frame), text)
+        try:
+            run_program(path, display, body)
+        except AssertionError as error:
+            failures.append(f"[{' '.join(keys)}] {error}")
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+def tab_into_memo_scrolls_it_into_view(path, display):
+    # Frame1's memo reaches below Panel3; tabbing into it scrolls Frame1 to the end, so the
+    # memo's upper part (window y 185 on) comes into view.
+    upper_part = (100, 200)
+
+    def body(program):
+        expect("memo's upper part white before tabbing", program.x.screenshot(program.window).is_white(*upper_part), False)
+        program.x.key(*["Tab"] * 5)
+        wait_for("Frame1's memo to scroll into view", lambda: program.x.screenshot(program.window).is_white(*upper_part))
+    run_program(path, display, body)
+
+
+def keys_go_to_the_shown_frame(path, display):
+    def body(program):
+        program.x.key("Tab", "space")
+        program.wait_until_shown("Frame2")
+        program.x.key(*["Tab"] * 4, "ctrl+End")  # Button3, Frame2, its Button1, its Memo1
+        program.x.type("typed")
+        expect("Frame2's memo, typed into by keys alone", program.focused_text(), "Frame2typed")
+        for button, text in (("Button1", "Frame1"), ("Button3", "Frame3"), ("Button2", "Frame2typed")):
+            frame = FRAME_OF_SELECTOR[button]
+            program.click_selector(button)
+            program.wait_until_shown(frame)
+            expect(f"{frame}'s memo", program.memo_text(frame), text)
+    run_program(path, display, body)
+
+
+SCENARIOS = {
+    "selectors": selectors,
+    "typed_text": typed_text,
+    "tab_cycle": tab_cycle,
+    "tab_into_memo_scrolls_it_into_view": tab_into_memo_scrolls_it_into_view,
+    "keys_go_to_the_shown_frame": keys_go_to_the_shown_frame,
+    "hidpi": hidpi,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
+    parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
+    arguments = parser.parse_args()
+
+    # Turn the hard timeout and a polite kill into exceptions, so that every finally block
+    # (and with it every stop of a child) runs.
+    def give_up(number, _frame):
+        if number == signal.SIGALRM:
+            raise TimeoutError(f"the scenario did not finish in {arguments.timeout} s")
+        raise KeyboardInterrupt(f"stopped by {signal.Signals(number).name}")
+    for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
+        signal.signal(number, give_up)
+    signal.alarm(arguments.timeout)
+
+    with VirtualDisplay() as display:
+        SCENARIOS[arguments.scenario](arguments.program, display)
+    print(f"e2e {arguments.scenario}: passed")
+
+
+if __name__ == "__main__":
+    main()

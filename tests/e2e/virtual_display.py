@@ -1,0 +1,100 @@
+"""A private X server for one test run, and the child processes started on it.
+
+Every child is tied to this process with PR_SET_PDEATHSIG, so that even a SIGKILL from
+ctest's timeout takes Xvfb and the program down with the test instead of leaving them behind.
+"""
+
+import ctypes
+import os
+import signal
+import subprocess
+import tempfile
+import time
+
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _die_with_parent():
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def start_child(argv, env=None, **popen_args):
+    """Starts argv so that it cannot outlive the test."""
+    return subprocess.Popen(argv, env=env, preexec_fn=_die_with_parent, **popen_args)
+
+
+def stop_child(process, grace_seconds=3.0):
+    """Ends one child by its process id: SIGTERM, then SIGKILL if it does not go."""
+    if process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(grace_seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class VirtualDisplay:
+    """Xvfb on a display number it picks itself (-displayfd), so no running server is touched."""
+
+    def __init__(self, width=1280, height=1024, start_timeout=15.0):
+        # Xvfb's own log goes to a file: a pipe nobody reads could fill and stall the server.
+        self._log = tempfile.TemporaryFile()
+        read_end, write_end = os.pipe()
+        try:
+            self.server = start_child(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=self._log)
+        finally:
+            os.close(write_end)
+        try:
+            self.name = ":" + self._read_display_number(read_end, start_timeout)
+        except Exception:
+            stop_child(self.server)
+            raise
+        finally:
+            os.close(read_end)
+
+    def _read_display_number(self, read_end, timeout):
+        # Xvfb writes the number once it accepts connections; EOF means it died.
+        deadline = time.monotonic() + timeout
+        text = b""
+        os.set_blocking(read_end, False)
+        while not text.endswith(b"\n"):
+            if time.monotonic() > deadline:
+                raise RuntimeError("Xvfb did not report a display number in time")
+            try:
+                chunk = os.read(read_end, 64)
+            except BlockingIOError:
+                time.sleep(0.02)
+                continue
+            if not chunk:
+                self.server.wait(5)
+                self._log.seek(0)
+                errors = self._log.read().decode(errors="replace").strip()
+                raise RuntimeError(f"Xvfb ended (status {self.server.returncode}) before it reported a display: {errors}")
+            text += chunk
+        return text.decode().strip()
+
+    def environment(self, **overrides):
+        """The environment for a client of this display: no desktop session leaks in."""
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                              "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "XAUTHORITY")}
+        env["DISPLAY"] = self.name
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env.update(overrides)
+        return env
+
+    def close(self):
+        stop_child(self.server)
+        self._log.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()

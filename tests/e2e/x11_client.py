@@ -1,0 +1,188 @@
+"""What a person does at an X display, done with the X tools: find a window, click, type,
+copy to the clipboard, look at pixels, and close the window the way a window manager would.
+
+Every read retries for a few seconds (the program answers from its own event loop), and
+every wait fails with a message that says what it waited for.
+"""
+
+import ctypes
+import subprocess
+import time
+
+from virtual_display import start_child, stop_child
+
+DEFAULT_WAIT = 10.0
+
+
+class WaitTimeout(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=DEFAULT_WAIT, interval=0.05):
+    """Calls probe until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        last = probe()
+        if last:
+            return last
+        if time.monotonic() > deadline:
+            raise WaitTimeout(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Screenshot:
+    """A window's pixels, read from ImageMagick's `import` as a binary PPM."""
+
+    def __init__(self, ppm):
+        tokens, data = self._header(ppm)
+        magic, width, height, maximum = tokens
+        if magic != b"P6" or int(maximum) != 255:
+            raise ValueError("import did not write an 8-bit PPM")
+        self.width, self.height = int(width), int(height)
+        self._data = data
+
+    @staticmethod
+    def _header(ppm):
+        tokens, position = [], 0
+        while len(tokens) < 4:
+            while ppm[position:position + 1].isspace():
+                position += 1
+            if ppm[position:position + 1] == b"#":
+                position = ppm.index(b"\n", position)
+                continue
+            end = position
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            tokens.append(ppm[position:end])
+            position = end
+        return tokens, ppm[position + 1:]
+
+    def rgb(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self._data[offset:offset + 3])
+
+    def is_white(self, x, y, radius=2):
+        """Whether the square around (x, y) is plain white, as an empty memo's face is."""
+        return all(self.rgb(x + dx, y + dy) == (255, 255, 255)
+                   for dx in range(-radius, radius + 1) for dy in range(-radius, radius + 1))
+
+
+class XClient:
+    def __init__(self, environment):
+        self.env = environment
+
+    def run(self, *argv, check=True):
+        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=15)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.decode().strip()}")
+        return result
+
+    def find_window(self, title, timeout=30.0, check=lambda: None):
+        """The id of the visible top-level window with exactly this title; check may raise
+        to end the wait early (when the program died)."""
+        def probe():
+            check()
+            found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
+            ids = found.stdout.split()
+            return int(ids[0]) if len(ids) == 1 else None
+        return wait_for(f"one visible window titled {title!r}", probe, timeout)
+
+    def window_size(self, window):
+        values = dict(line.split("=", 1) for line in
+                      self.run("xdotool", "getwindowgeometry", "--shell", str(window)).stdout.decode().split())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def focused_window(self):
+        result = self.run("xdotool", "getwindowfocus", check=False)
+        return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None
+
+    def focus(self, window):
+        """Gives window the keyboard focus, as a window manager does when it maps one: on a
+        bare Xvfb the focus otherwise follows the pointer."""
+        self.run("xdotool", "windowfocus", "--sync", str(window))
+        wait_for(f"window {window:#x} to take the keyboard focus", lambda: self.focused_window() == window)
+
+    def click(self, window, x, y):
+        """Clicks at window-relative device pixels; the pointer stays there, inside the window."""
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "30", *keys)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "30", text)
+
+    def screenshot(self, window):
+        return Screenshot(self.run("import", "-window", str(window), "-depth", "8", "ppm:-").stdout)
+
+    def clipboard(self):
+        result = self.run("xclip", "-o", "-selection", "clipboard", check=False)
+        return result.stdout.decode() if result.returncode == 0 else None
+
+    def copy_with(self, *keys):
+        """Presses keys that should copy to the clipboard, and returns what was copied.
+
+        A stand-in owner holds the clipboard first; its exit proves that the program took
+        the clipboard over, so an earlier copy can never be mistaken for this one."""
+        sentinel = "framehost-e2e: nothing was copied"
+        holder = start_child(["xclip", "-quiet", "-selection", "clipboard", "-i"], env=self.env,
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            holder.stdin.write(sentinel.encode())
+            holder.stdin.close()
+            wait_for("xclip to own the clipboard", lambda: self.clipboard() == sentinel)
+            self.key(*keys)
+            wait_for(f"the program to take the clipboard after {' '.join(keys)}",
+                     lambda: holder.poll() is not None, timeout=5.0)
+        finally:
+            stop_child(holder)
+        # Wrapped in a list, so that an empty text counts as read.
+        return wait_for("the copied text", lambda: (text := self.clipboard()) is not None and [text])[0]
+
+    def close_window(self, window):
+        """Asks the window to close with WM_DELETE_WINDOW, as a window manager's close button
+        does (Xvfb has no window manager to do it)."""
+        send_delete_window(self.env["DISPLAY"], window)
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def send_delete_window(display_name, window):
+    """Sends the ICCCM WM_PROTOCOLS/WM_DELETE_WINDOW client message through libX11 itself,
+    which needs no development package and no window manager."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(_XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise RuntimeError(f"cannot open display {display_name}")
+    try:
+        client_message = 33
+        event = _XEvent()
+        event.xclient.type = client_message
+        event.xclient.window = window
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        if not xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+            raise RuntimeError("XSendEvent failed")
+        xlib.XFlush(display)
+    finally:
+        xlib.XCloseDisplay(display)
