@@ -17,7 +17,7 @@ void TObject::operator delete(TObject* object, std::destroying_delete_t) {
     // The most derived object's address: what operator new returned.
     void* memory = dynamic_cast<void*>(object);
     object->~TObject();
-    ::operator delete(memory);
+    TObject::operator delete(memory);
 }
 
 }  // namespace vcl
