@@ -21,16 +21,21 @@ namespace vcl::qt {
 namespace {
 
 std::string program_name;
-std::string last_startup_warning;
+std::string first_startup_warning;
 
 // Qt reports a display it cannot open as a fatal message, and then aborts. While Qt starts
 // up, its messages are held back; a fatal one ends the process with one line and status 1.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // The first complaint names the cause ("could not connect to display :5"); the later
+    // ones only say that Qt gave up.
     if (type != QtFatalMsg) {
-        last_startup_warning = message.toStdString();
+        if (first_startup_warning.empty()) first_startup_warning = message.toStdString();
         return;
     }
-    const std::string reason = last_startup_warning.empty() ? message.section('\n', 0, 0).toStdString() : last_startup_warning;
+    const char* display = std::getenv("DISPLAY");
+    const std::string reason = !display || !*display   ? std::string("DISPLAY is not set")
+                               : first_startup_warning.empty() ? message.section('\n', 0, 0).toStdString()
+                                                               : first_startup_warning;
     std::fprintf(stderr, "%s: cannot open a display (%s); set DISPLAY to an X server, or QT_QPA_PLATFORM\n",
                  program_name.c_str(), reason.c_str());
     std::fflush(stderr);
