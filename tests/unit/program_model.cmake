@@ -3,3 +3,5 @@ framehost_unit_test(test_main_form SOURCES test_main_form.cpp
                     LIBRARIES framehost_forms framehost_resources)
 framehost_unit_test(test_frames SOURCES test_frames.cpp
                     LIBRARIES framehost_forms framehost_resources)
+framehost_unit_test(test_program_forms SOURCES test_program_forms.cpp
+                    LIBRARIES vcl_core framehost_resources)
