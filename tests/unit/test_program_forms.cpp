@@ -54,14 +54,19 @@ std::vector<std::string> Stored(std::string_view resource) {
     return lines;
 }
 
+// An integer as the writer stores it: in the narrowest width that holds it.
+std::string Int(int value) {
+    return std::string(value >= -128 && value < 128 ? "int8 " : "int16 ") + std::to_string(value);
+}
+
 std::vector<std::string> Button(const char* name, int left, int top, int tab_order, const char* on_click) {
     std::vector<std::string> lines{std::string("object ") + name + ": TButton",
-                                   "Left = " + std::string(left < 128 ? "int8 " : "int16 ") + std::to_string(left),
-                                   "Top = int8 " + std::to_string(top),
+                                   "Left = " + Int(left),
+                                   "Top = " + Int(top),
                                    "Width = int8 75",
                                    "Height = int8 25",
                                    std::string("Caption = '") + name + "'",
-                                   "TabOrder = int8 " + std::to_string(tab_order)};
+                                   "TabOrder = " + Int(tab_order)};
     if (on_click) lines.push_back(std::string("OnClick = ") + on_click);
     lines.push_back("end");
     return lines;
@@ -71,12 +76,12 @@ std::vector<std::string> Panel(const char* name, int top, int height, const char
                                const std::vector<std::string>& children = {}) {
     std::vector<std::string> lines{std::string("object ") + name + ": TPanel",
                                    "Left = int8 0",
-                                   "Top = " + std::string(top < 128 ? "int8 " : "int16 ") + std::to_string(top),
+                                   "Top = " + Int(top),
                                    "Width = int16 490",
-                                   "Height = " + std::string(height < 128 ? "int8 " : "int16 ") + std::to_string(height),
+                                   "Height = " + Int(height),
                                    std::string("Align = ") + align,
                                    std::string("Caption = '") + name + "'",
-                                   "TabOrder = int8 " + std::to_string(tab_order)};
+                                   "TabOrder = " + Int(tab_order)};
     lines.insert(lines.end(), children.begin(), children.end());
     lines.push_back("end");
     return lines;
@@ -130,29 +135,28 @@ TEST(ProgramForms, FramesAreStoredAsDesigned) {
         {"TFRAME2", "Frame2", 320, 240, 285, 72, 159, 143},
         {"TFRAME3", "Frame3", 331, 272, 280, 189, -46, 191},
     };
-    auto width = [](int value) { return std::string(value >= -128 && value < 128 ? "int8 " : "int16 ") + std::to_string(value); };
     for (const FrameCase& c : cases) {
         const std::vector<std::string> expected{
             std::string("object ") + c.name + ": T" + c.name,
             "Left = int8 0",
             "Top = int8 0",
-            "Width = " + width(c.width),
-            "Height = " + width(c.height),
+            "Width = " + Int(c.width),
+            "Height = " + Int(c.height),
             "Align = alClient",
             "AutoScroll = True",
             "TabOrder = int8 0",
             "TabStop = True",
             "object Button1: TButton",
-            "Left = " + width(c.button_left),
-            "Top = " + width(c.button_top),
+            "Left = " + Int(c.button_left),
+            "Top = " + Int(c.button_top),
             "Width = int8 75",
             "Height = int8 25",
             "Caption = 'Button1'",
             "TabOrder = int8 0",
             "end",
             "object Memo1: TMemo",
-            "Left = " + width(c.memo_left),
-            "Top = " + width(c.memo_top),
+            "Left = " + Int(c.memo_left),
+            "Top = " + Int(c.memo_top),
             "Width = int16 217",
             "Height = int16 193",
             "ImeName = 'Microsoft Office IME 2007'",
