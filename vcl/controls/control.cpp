@@ -158,8 +158,6 @@ void TControl::SendToBack() {
     if (parent_) parent_->MoveInZOrder(this, false);
 }
 
-void TControl::Loaded() { TComponent::Loaded(); }
-
 void TControl::PeerChanged(TPeerChange) {}
 
 }  // namespace vcl

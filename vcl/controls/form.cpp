@@ -89,8 +89,6 @@ void TCustomForm::DoDestroy() {
     }
 }
 
-void TCustomForm::Loaded() { TScrollingWinControl::Loaded(); }
-
 void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control == active_control_) return;
     if (active_control_) active_control_->RemoveFreeNotification(this);

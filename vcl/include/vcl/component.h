@@ -68,7 +68,6 @@ protected:
     virtual void Notification(TComponent* component, TOperation operation);
     // Runs once the whole description that created this component has been read.
     virtual void Loaded();
-    void SetComponentState(TComponentState state) noexcept { state_ = state; }
 
 private:
     friend class TFormReader;

@@ -88,7 +88,6 @@ public:
     void SendToBack();
 
 protected:
-    void Loaded() override;
     // Tells the display of this control (if it has one) what changed.
     virtual void PeerChanged(TPeerChange change);
     // The parent's font or colour changed; a control that follows it copies it.

@@ -65,8 +65,6 @@ public:
     TNotifyEvent OnDestroy() const noexcept { return on_destroy_; }
     void SetOnDestroy(TNotifyEvent event) { on_destroy_ = event; }
 
-    bool CreatedNew() const noexcept { return created_new_; }
-
     // The control that has the focus in this window, or nullptr.
     TWinControl* ActiveControl() const noexcept { return active_control_; }
     void SetActiveControl(TWinControl* control);
@@ -85,7 +83,6 @@ public:
     void BeforeDestruction() override;
 
 protected:
-    void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
 
