@@ -136,35 +136,31 @@ TEST(ProgramForms, FramesAreStoredAsDesigned) {
         {"TFRAME3", "Frame3", 331, 272, 280, 189, -46, 191},
     };
     for (const FrameCase& c : cases) {
-        const std::vector<std::string> expected{
-            std::string("object ") + c.name + ": T" + c.name,
-            "Left = int8 0",
-            "Top = int8 0",
-            "Width = " + Int(c.width),
-            "Height = " + Int(c.height),
-            "Align = alClient",
-            "AutoScroll = True",
-            "TabOrder = int8 0",
-            "TabStop = True",
-            "object Button1: TButton",
-            "Left = " + Int(c.button_left),
-            "Top = " + Int(c.button_top),
-            "Width = int8 75",
-            "Height = int8 25",
-            "Caption = 'Button1'",
-            "TabOrder = int8 0",
-            "end",
-            "object Memo1: TMemo",
-            "Left = " + Int(c.memo_left),
-            "Top = " + Int(c.memo_top),
-            "Width = int16 217",
-            "Height = int16 193",
-            "ImeName = 'Microsoft Office IME 2007'",
-            std::string("Lines.Strings = ('") + c.name + "')",
-            "TabOrder = int8 1",
-            "end",
-            "end",
-        };
+        const std::vector<std::string> expected = Join(
+            std::vector<std::string>{
+                std::string("object ") + c.name + ": T" + c.name,
+                "Left = int8 0",
+                "Top = int8 0",
+                "Width = " + Int(c.width),
+                "Height = " + Int(c.height),
+                "Align = alClient",
+                "AutoScroll = True",
+                "TabOrder = int8 0",
+                "TabStop = True",
+            },
+            Button("Button1", c.button_left, c.button_top, 0, nullptr),
+            std::vector<std::string>{
+                "object Memo1: TMemo",
+                "Left = " + Int(c.memo_left),
+                "Top = " + Int(c.memo_top),
+                "Width = int16 217",
+                "Height = int16 193",
+                "ImeName = 'Microsoft Office IME 2007'",
+                std::string("Lines.Strings = ('") + c.name + "')",
+                "TabOrder = int8 1",
+                "end",
+                "end",
+            });
         EXPECT_EQ(Stored(c.resource), expected) << c.resource;
     }
 }
