@@ -85,22 +85,22 @@ unsigned SetValue(const TPropertyInfo& property, const FormValue& value) {
     return bits;
 }
 
-bool BooleanValue(const FormValue& value) {
+bool BooleanValue(const TPropertyInfo&, const FormValue& value) {
     if (value.Type == TValueType::vaTrue) return true;
     if (value.Type == TValueType::vaFalse) return false;
     InvalidPropertyValue();
 }
 
-std::string StringValue(const FormValue& value) {
+std::string StringValue(const TPropertyInfo&, const FormValue& value) {
     if (!value.IsString()) InvalidPropertyValue();
     return value.Text;
 }
 
-std::vector<std::string> StringListValue(const FormValue& value) {
+std::vector<std::string> StringListValue(const TPropertyInfo& property, const FormValue& value) {
     if (value.Type != TValueType::vaList) InvalidPropertyValue();
     std::vector<std::string> lines;
     lines.reserve(value.List.size());
-    for (const FormValue& item : value.List) lines.push_back(StringValue(item));
+    for (const FormValue& item : value.List) lines.push_back(StringValue(property, item));
     return lines;
 }
 

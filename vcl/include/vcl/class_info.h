@@ -128,65 +128,56 @@ typename SetterTraits<decltype(Setter)>::Type& Target(TPersistent& instance) {
     return static_cast<typename SetterTraits<decltype(Setter)>::Type&>(instance);
 }
 
+// The stored value as a property of each kind takes it; each raises EReadError for a value of
+// the wrong kind.
 std::int64_t IntegerValue(const TPropertyInfo& property, const FormValue& value);
 int IdentifierValue(const TPropertyInfo& property, const FormValue& value);
 unsigned SetValue(const TPropertyInfo& property, const FormValue& value);
-bool BooleanValue(const FormValue& value);
-std::string StringValue(const FormValue& value);
-std::vector<std::string> StringListValue(const FormValue& value);
+bool BooleanValue(const TPropertyInfo& property, const FormValue& value);
+std::string StringValue(const TPropertyInfo& property, const FormValue& value);
+std::vector<std::string> StringListValue(const TPropertyInfo& property, const FormValue& value);
+
+// The setter of a property: converts the stored value, then passes it to `Setter`.
+template <auto Setter, auto Convert>
+constexpr TPropertySetter ConvertingSetter() {
+    return [](TPersistent& instance, const TPropertyInfo& property, const FormValue& value, const TReadContext&) {
+        using Value = typename SetterTraits<decltype(Setter)>::Value;
+        (Target<Setter>(instance).*Setter)(static_cast<Value>(Convert(property, value)));
+    };
+}
 }  // namespace detail
 
 template <auto Setter>
 constexpr TPropertyInfo IntegerProperty(std::string_view name,
                                         std::span<const TIdentEntry> identifiers = {}) {
-    return {name, TPropertyKind::Integer,
-            [](TPersistent& instance, const TPropertyInfo& property, const FormValue& value,
-               const TReadContext&) {
-                using Value = typename detail::SetterTraits<decltype(Setter)>::Value;
-                (detail::Target<Setter>(instance).*Setter)(
-                    static_cast<Value>(detail::IntegerValue(property, value)));
-            },
-            nullptr, identifiers};
+    return {name, TPropertyKind::Integer, detail::ConvertingSetter<Setter, detail::IntegerValue>(), nullptr,
+            identifiers};
 }
 
 template <auto Setter>
 constexpr TPropertyInfo BooleanProperty(std::string_view name) {
-    return {name, TPropertyKind::Boolean,
-            [](TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext&) {
-                (detail::Target<Setter>(instance).*Setter)(detail::BooleanValue(value));
-            }};
+    return {name, TPropertyKind::Boolean, detail::ConvertingSetter<Setter, detail::BooleanValue>()};
 }
 
 template <auto Setter>
 constexpr TPropertyInfo StringProperty(std::string_view name) {
-    return {name, TPropertyKind::String,
-            [](TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext&) {
-                (detail::Target<Setter>(instance).*Setter)(detail::StringValue(value));
-            }};
+    return {name, TPropertyKind::String, detail::ConvertingSetter<Setter, detail::StringValue>()};
 }
 
 template <auto Setter>
 constexpr TPropertyInfo EnumProperty(std::string_view name, std::span<const TIdentEntry> identifiers) {
-    return {name, TPropertyKind::Enumeration,
-            [](TPersistent& instance, const TPropertyInfo& property, const FormValue& value,
-               const TReadContext&) {
-                using Value = typename detail::SetterTraits<decltype(Setter)>::Value;
-                (detail::Target<Setter>(instance).*Setter)(
-                    static_cast<Value>(detail::IdentifierValue(property, value)));
-            },
+    return {name, TPropertyKind::Enumeration, detail::ConvertingSetter<Setter, detail::IdentifierValue>(),
             nullptr, identifiers};
 }
 
 template <auto Setter>
 constexpr TPropertyInfo SetProperty(std::string_view name, std::span<const TIdentEntry> identifiers) {
-    return {name, TPropertyKind::Set,
-            [](TPersistent& instance, const TPropertyInfo& property, const FormValue& value,
-               const TReadContext&) {
-                using Value = typename detail::SetterTraits<decltype(Setter)>::Value;
-                (detail::Target<Setter>(instance).*Setter)(
-                    static_cast<Value>(detail::SetValue(property, value)));
-            },
-            nullptr, identifiers};
+    return {name, TPropertyKind::Set, detail::ConvertingSetter<Setter, detail::SetValue>(), nullptr, identifiers};
+}
+
+template <auto Setter>
+constexpr TPropertyInfo StringListProperty(std::string_view name) {
+    return {name, TPropertyKind::StringList, detail::ConvertingSetter<Setter, detail::StringListValue>()};
 }
 
 template <auto Setter>
@@ -200,14 +191,6 @@ constexpr TPropertyInfo EventProperty(std::string_view name) {
                 else if (value.Type != TValueType::vaNil)
                     InvalidPropertyValue();
                 (detail::Target<Setter>(instance).*Setter)(event);
-            }};
-}
-
-template <auto Setter>
-constexpr TPropertyInfo StringListProperty(std::string_view name) {
-    return {name, TPropertyKind::StringList,
-            [](TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext&) {
-                (detail::Target<Setter>(instance).*Setter)(detail::StringListValue(value));
             }};
 }
 
