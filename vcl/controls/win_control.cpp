@@ -63,12 +63,6 @@ TControl* TWinControl::Controls(int index) const {
     return controls_[static_cast<std::size_t>(index)];
 }
 
-bool TWinControl::ContainsControl(const TControl* control) const noexcept {
-    for (; control; control = control->Parent())
-        if (control == this) return true;
-    return false;
-}
-
 TRect TWinControl::ClientRect() const {
     TRect rect{0, 0, Width(), Height()};
     AdjustClientRect(rect);

@@ -19,7 +19,6 @@ public:
 
     int ControlCount() const noexcept { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const;  // z-order: 0 is the bottom
-    bool ContainsControl(const TControl* control) const noexcept;
 
     // Where aligned children go, in the control's own coordinates.
     virtual TRect ClientRect() const;
