@@ -60,8 +60,11 @@ struct NameCase {
 
 TEST(Component, NamesMustBeIdentifiersOrEmpty) {
     const NameCase cases[] = {
-        {"Button1", true}, {"_x", true}, {"a_1", true}, {"", true},
-        {"1Button", false}, {"Button 1", false}, {"Button-1", false}, {"Bütton", false}, {".", false},
+        {"Button1", true}, {"_x", true}, {"a_1", true}, {"", true}, {"Bütton", true}, {"Manutenção", true},
+        {"1Button", false}, {"Button 1", false}, {"Button-1", false}, {".", false},
+        {"B\xFCtton", false},  // a Latin-1 byte, not UTF-8
+        {"\xC2\xB2x", false},  // U+00B2 SUPERSCRIPT TWO is a number, not a decimal digit or letter
+        {"x\xE2\x80\x8B", false},  // U+200B ZERO WIDTH SPACE
     };
     for (const NameCase& c : cases) {
         TComponent component(nullptr);

@@ -7,17 +7,9 @@
 
 #include "file_io.h"
 #include "script_parser.h"
+#include "vcl/name_rules.h"
 
 namespace rescomp {
-
-namespace {
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return upper(x) == upper(y); });
-}
-
-}  // namespace
 
 void ResourceCollection::AddScript(const std::string& script_path) {
     const std::vector<std::uint8_t> script_bytes = ReadWholeFile(script_path);
@@ -28,7 +20,7 @@ void ResourceCollection::AddScript(const std::string& script_path) {
     ParseScript(text, script_path, [&](const ResourceStatement& statement) {
         // The run-time look-up ignores case, so names differing only in case would shadow each other.
         const auto earlier = std::ranges::find_if(resources_, [&](const Resource& resource) {
-            return resource.Type == statement.Type && EqualIgnoringAsciiCase(resource.Name, statement.Name);
+            return resource.Type == statement.Type && vcl::SameTextAscii(resource.Name, statement.Name);
         });
         if (earlier != resources_.end())
             throw ScriptError(statement.Where, "duplicate resource " + statement.Type + " " + statement.Name +

@@ -2,13 +2,16 @@
 // numbers kept for messages, numbers read as decimal or 0x hexadecimal.
 #include "script_lexer.h"
 
+#include "vcl/name_rules.h"
+
 namespace rescomp {
 
 namespace {
 
-bool IsIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || IsDigit(c); }
+// Resource scripts name things in ASCII only.
+using vcl::IsAsciiIdentifierPart;
+using vcl::IsAsciiIdentifierStart;
+constexpr bool IsDigit(char c) { return vcl::IsAsciiDigit(c); }
 
 int HexDigitValue(char c) {
     if (IsDigit(c)) return c - '0';
@@ -28,7 +31,7 @@ Token ScriptLexer::Next() {
     if (position_ >= text_.size()) return Token{TokenKind::End, {}, 0, last_token_line_};
     last_token_line_ = line_;
     const char c = text_[position_];
-    if (IsIdentifierStart(c)) return ReadIdentifier();
+    if (IsAsciiIdentifierStart(c)) return ReadIdentifier();
     if (IsDigit(c)) return ReadNumber();
     if (c == '"') return ReadString();
     ++position_;
@@ -59,13 +62,13 @@ void ScriptLexer::SkipSpaceAndComments() {
 
 Token ScriptLexer::ReadIdentifier() {
     const std::size_t start = position_;
-    while (position_ < text_.size() && IsIdentifierPart(text_[position_])) ++position_;
+    while (position_ < text_.size() && IsAsciiIdentifierPart(text_[position_])) ++position_;
     return Token{TokenKind::Identifier, std::string(text_.substr(start, position_ - start)), 0, line_};
 }
 
 Token ScriptLexer::ReadNumber() {
     const std::size_t start = position_;
-    while (position_ < text_.size() && IsIdentifierPart(text_[position_])) ++position_;
+    while (position_ < text_.size() && IsAsciiIdentifierPart(text_[position_])) ++position_;
     const std::string text(text_.substr(start, position_ - start));
 
     const bool hexadecimal = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');

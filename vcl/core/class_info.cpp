@@ -1,21 +1,17 @@
 #include "vcl/class_info.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "vcl/exception.h"
+#include "vcl/name_rules.h"
 #include "vcl/persistent.h"
 
 namespace vcl {
 
 constinit const TClassInfo TPersistent::ClassInfo{.Name = "TPersistent", .Parent = &TObject::ClassInfo};
 
-bool SameText(std::string_view a, std::string_view b) noexcept {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
+bool SameText(std::string_view a, std::string_view b) noexcept { return SameTextAscii(a, b); }
 
 void InvalidPropertyValue() { throw EReadError("Invalid property value"); }
 

@@ -2,21 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
 
 #include "vcl/exception.h"
+#include "vcl/name_rules.h"
 
 namespace vcl {
 
 constinit const TClassInfo TComponent::ClassInfo{
     .Name = "TComponent", .Parent = &TPersistent::ClassInfo, .Create = CreateInstance<TComponent>};
 
-bool IsValidIdent(std::string_view name) noexcept {
-    auto is_start = [](unsigned char c) { return std::isalpha(c) || c == '_'; };
-    auto is_part = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
-    return !name.empty() && is_start(name.front()) &&
-           std::all_of(name.begin() + 1, name.end(), is_part);
-}
+bool IsValidIdent(std::string_view name) noexcept { return IsIdentifier(name); }
 
 TComponent::TComponent(TComponent* owner) {
     if (owner) owner->InsertComponent(this);

@@ -7,6 +7,7 @@
 
 #include "form_stream_kinds.h"
 #include "vcl/form_stream.h"
+#include "vcl/name_rules.h"
 
 namespace vcl::detail {
 
@@ -23,7 +24,7 @@ inline constexpr FloatSuffix FloatSuffixes[] = {
 };
 
 constexpr std::optional<TValueType> FloatTypeForSuffix(char letter) noexcept {
-    const char lower = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+    const char lower = AsciiToLower(letter);
     for (const FloatSuffix& suffix : FloatSuffixes)
         if (suffix.Letter == lower) return suffix.Type;
     return std::nullopt;
@@ -38,11 +39,8 @@ constexpr char SuffixForFloatType(TValueType type) noexcept {
 // Strings longer than this many characters of text are split into `+`-joined lines.
 inline constexpr std::size_t MaxStringPieceLength = 64;
 
-constexpr bool IsIdentifierStart(char c) noexcept {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-constexpr bool IsIdentifierPart(char c) noexcept { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+constexpr bool IsIdentifierStart(char c) noexcept { return IsAsciiIdentifierStart(c); }
+constexpr bool IsIdentifierPart(char c) noexcept { return IsAsciiIdentifierPart(c); }
 
 constexpr bool IsPlainIdentifier(std::string_view text) noexcept {
     if (text.empty() || text.size() > MaxShortStringLength || !IsIdentifierStart(text.front())) return false;
@@ -63,13 +61,7 @@ constexpr bool IsDottedIdentifier(std::string_view text) noexcept {
 }
 
 constexpr bool EqualsIgnoringCase(std::string_view text, std::string_view keyword) noexcept {
-    if (text.size() != keyword.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != keyword[i]) return false;
-    }
-    return true;
+    return SameTextAscii(text, keyword);
 }
 
 }  // namespace vcl::detail

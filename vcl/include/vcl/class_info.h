@@ -95,7 +95,7 @@ public:                                                                         
     static const ::vcl::TClassInfo ClassInfo;                                          \
     const ::vcl::TClassInfo& ClassType() const override { return ClassName::ClassInfo; }
 
-// Case-insensitive comparison of identifiers, as the platform compares names.
+// Names compare without regard to ASCII case, as the platform compares them (name_rules.h).
 bool SameText(std::string_view a, std::string_view b) noexcept;
 
 // The value is of the wrong kind for the property: raises EReadError "Invalid property value".
