@@ -22,6 +22,12 @@ std::string Form(std::string_view properties) {
     return "object Form1: TForm1\n" + std::string(properties) + "\nend\n";
 }
 
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 std::string ParseError(std::string_view text) {
     try {
         ParseTextForm(text, "form.txt");
@@ -53,6 +59,9 @@ TEST(FormStreamText, EveryKindSurvivesTextToBinaryToTextToBinary) {
     const std::string quote_at_split_lines = "  P = '" + std::string(63, 'a') + "' +\n    '''b'";
     const std::string code_at_split = "  P = '" + std::string(62, 'a') + "'#13";
     const std::string code_at_split_lines = "  P = '" + std::string(62, 'a') + "' +\n    #13";
+    // The high unit alone would still fit the first line; the pair goes to the next one whole.
+    const std::string pair_at_split = "  P = '" + std::string(56, 'a') + "'#128512";
+    const std::string pair_at_split_lines = "  P = '" + std::string(56, 'a') + "' +\n    #55357#56832";
     const RoundTripCase cases[] = {
         {"  P = 0", vaInt8, "  P = 0"},
         {"  P = 127", vaInt8, "  P = 127"},
@@ -93,12 +102,14 @@ TEST(FormStreamText, EveryKindSurvivesTextToBinaryToTextToBinary) {
         {"  P = 'x' +\n    'y' + #9", vaString, "  P = 'xy'#9"},
         {"  P = 'caf'#233", vaWString, "  P = 'caf'#233"},
         {"  P = 'caf\xC3\xA9'", vaWString, "  P = 'caf'#233"},
-        {"  P = #55357#56832", vaWString, "  P = #128512"},
-        {"  P = #128512", vaWString, "  P = #128512"},
+        {"  P = #55357#56832", vaWString, "  P = #55357#56832"},
+        {"  P = #128512", vaWString, "  P = #55357#56832"},
+        {"  P = #$D83D#$DE00'x'", vaWString, "  P = #55357#56832'x'"},
         {short_string.c_str(), vaString, short_string_lines.c_str()},
         {long_string.c_str(), vaLString, long_string_lines.c_str()},
         {quote_at_split.c_str(), vaString, quote_at_split_lines.c_str()},
         {code_at_split.c_str(), vaString, code_at_split_lines.c_str()},
+        {pair_at_split.c_str(), vaWString, pair_at_split_lines.c_str()},
         {"  P = alClient", vaIdent, "  P = alClient"},
         {"  P = DataModule1.Table1", vaIdent, "  P = DataModule1.Table1"},
         {"  P = TRUE", vaTrue, "  P = True"},
@@ -199,6 +210,27 @@ TEST(FormStreamText, KeywordsIgnoreCaseAndTheFileMayHaveABomAndCrLf) {
     EXPECT_EQ(ParseError("\xEF\xBB\xBF@"), "form.txt:1:1: unexpected character '@'") << "the mark is no column";
 }
 
+TEST(FormStreamText, NamesBeyondAsciiAreUtf8InTheTextAndInTheShortStrings) {
+    // A Cyrillic "С" inside a Latin name, as real forms have it; an Arabic-Indic digit after the start.
+    const std::string text =
+        "object Manuten\xC3\xA7\xC3\xA3o: TManuten\xC3\xA7\xC3\xA3o\n"
+        "  ds\xD0\xA1ontraindications.DataSet = A\xC3\xA7\xC3\xA3o.Tabela\xD9\xA3\n"
+        "  Op\xC3\xA7\xC3\xB5" "es = [op\xC3\xA7\xC3\xA3o, _\xC3\xB1]\n"
+        "end\n";
+    const FormObject form = ParseTextForm(text, "form.txt");
+    EXPECT_EQ(form.Name, "Manuten\xC3\xA7\xC3\xA3o");
+    ASSERT_EQ(form.Properties.size(), 2u);
+    EXPECT_EQ(form.Properties[0].Name, "ds\xD0\xA1ontraindications.DataSet");
+    EXPECT_EQ(form.Properties[0].Value.Text, "A\xC3\xA7\xC3\xA3o.Tabela\xD9\xA3");
+    EXPECT_EQ(form.Properties[1].Value.Elements, (std::vector<std::string>{"op\xC3\xA7\xC3\xA3o", "_\xC3\xB1"}));
+
+    const Bytes binary = WriteBinaryForm(form);
+    const std::string stored(binary.begin(), binary.end());
+    EXPECT_TRUE(stored.starts_with("TPF0\x0DTManuten\xC3\xA7\xC3\xA3o\x0CManuten\xC3\xA7\xC3\xA3o"))
+        << "short strings hold the UTF-8 bytes, and their length counts bytes";
+    EXPECT_EQ(WriteTextForm(ReadBinaryForm(binary, "form.bin")), text);
+}
+
 std::string NestedObjects(std::size_t levels) {
     std::string text;
     for (std::size_t i = 0; i < levels; ++i) text += "object TX\n";
@@ -230,7 +262,8 @@ TEST(FormStreamText, ParseErrorsSayLineAndColumn) {
         {"object Form1: 5\nend", "1:15: expected a class name but found '5'"},
         {"object Form1: TForm1 [x]\nend", "1:23: expected a child position but found 'x'"},
         {"object a.b: TA\nend", "1:8: 'a.b' is not a valid name"},
-        {"object " + std::string(256, 'a') + ": TA\nend", "1:8: name longer than 255 characters"},
+        {"object " + std::string(256, 'a') + ": TA\nend", "1:8: name longer than 255 bytes"},
+        {"object " + Repeated("\xC3\xA4", 128) + ": TA\nend", "1:8: name longer than 255 bytes"},
         {"object " + std::string(240, 'T') + "\nend", "1:8: class name longer than 239 characters"},
         {Form("  P = 'abc"), "2:7: unterminated string"},
         {Form("  P = 'ab\n'"), "2:7: unterminated string"},
@@ -241,11 +274,16 @@ TEST(FormStreamText, ParseErrorsSayLineAndColumn) {
         {Form("  P = 'a'#55357'b'"), "2:10: unpaired surrogate in a character code"},
         {Form("  P = #56832"), "2:7: unpaired surrogate in a character code"},
         {Form("  P = '\xFF'"), "2:8: invalid UTF-8 in a string"},
-        {Form("  Caption = '\xC3\xA9' \xC3\xA9"), "2:17: unexpected character U+00E9"},
+        {Form("  Caption = '\xC3\xA9' \xE2\x82\xAC"), "2:17: unexpected character U+20AC"},
+        {"object \xC3\x97: TA\nend", "1:8: unexpected character U+00D7"},
+        {"object \xD9\xA3" "a: TA\nend", "1:8: unexpected character U+0663"},
+        {"object a\xCC\x81: TA\nend", "1:9: unexpected character U+0301"},
         {Form("  // comment"), "2:3: unexpected character '/'"},
         {Form("  P = 9223372036854775808"), "2:7: integer out of range"},
         {Form("  P = $10000000000000000"), "2:7: integer out of range"},
         {Form("  P = 12abc"), "2:7: invalid number '12abc'"},
+        {Form("  P = 12\xC3\xA9"), "2:7: invalid number '12\xC3\xA9'"},
+        {Form("  P = 1.5s\xC3\xA9"), "2:7: invalid number '1.5s\xC3\xA9'"},
         {Form("  P = 1."), "2:7: invalid number '1.'"},
         {Form("  P = 1e"), "2:7: invalid number '1e'"},
         {Form("  P = $"), "2:7: invalid number '$'"},

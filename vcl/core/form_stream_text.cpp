@@ -150,7 +150,7 @@ public:
         token.Where = Here();
         if (AtEnd()) return token;
         const char c = Current();
-        if (detail::IsIdentifierStart(c)) return LexIdentifier(std::move(token));
+        if (IdentifierCharacterAt(position_, IdentifierPosition::Start)) return LexIdentifier(std::move(token));
         if (IsDigit(c) || c == '$' || ((c == '-' || c == '+') && IsDigit(At(position_ + 1))))
             return LexNumber(std::move(token));
         if (c == '\'' || c == '#') return LexString(std::move(token));
@@ -184,32 +184,57 @@ private:
         while (!AtEnd() && belongs(Current())) Advance();
     }
 
+    void AdvanceBytes(std::size_t count) noexcept {
+        for (std::size_t i = 0; i < count; ++i) Advance();
+    }
+
+    enum class IdentifierPosition { Start, Part };
+
+    // Whether the character at `position` (UTF-8) may stand at that place of an identifier.
+    bool IdentifierCharacterAt(std::size_t position, IdentifierPosition where) const noexcept {
+        if (position >= text_.size()) return false;
+        const char byte = text_[position];
+        const bool start = where == IdentifierPosition::Start;
+        if (static_cast<unsigned char>(byte) < 0x80)
+            return start ? IsAsciiIdentifierStart(byte) : IsAsciiIdentifierPart(byte);
+        const detail::DecodedCodePoint decoded = detail::DecodeUtf8(text_, position);
+        return decoded.Length != 0 && (start ? IsIdentifierStart(decoded.Value) : IsIdentifierPart(decoded.Value));
+    }
+
+    // Whether an identifier character or a '.' follows: a number must not run into either.
+    bool RunsOnAt(std::size_t position) const noexcept {
+        return At(position) == '.' || IdentifierCharacterAt(position, IdentifierPosition::Part);
+    }
+
+    void SkipIdentifierCharactersAndDots() noexcept {
+        while (RunsOnAt(position_)) AdvanceBytes(At(position_) == '.' ? 1 : detail::DecodeUtf8(text_, position_).Length);
+    }
+
     Token LexIdentifier(Token token) {
         const std::size_t start = position_;
         for (;;) {
-            AdvanceWhile(detail::IsIdentifierPart);
-            if (AtEnd() || Current() != '.' || !detail::IsIdentifierStart(At(position_ + 1))) break;
+            AdvanceBytes(IdentifierLength(text_.substr(position_)));
+            if (AtEnd() || Current() != '.' || !IdentifierCharacterAt(position_ + 1, IdentifierPosition::Start)) break;
             Advance();
         }
         token.Kind = TokenKind::Identifier;
         token.Spelling = text_.substr(start, position_ - start);
         if (token.Spelling.size() > detail::MaxShortStringLength)
-            Fail(token.Where, "name longer than " + std::to_string(detail::MaxShortStringLength) + " characters");
+            Fail(token.Where, "name longer than " + std::to_string(detail::MaxShortStringLength) + " bytes");
         return token;
     }
 
     Token LexNumber(Token token) {
         const std::size_t start = position_;
         const auto invalid = [&] {
-            AdvanceWhile([](char c) noexcept { return detail::IsIdentifierPart(c) || c == '.'; });
+            SkipIdentifierCharactersAndDots();
             Fail(token.Where, "invalid number '" + std::string(text_.substr(start, position_ - start)) + "'");
         };
         if (Current() == '$') {
             Advance();
             const std::size_t digits_start = position_;
             AdvanceWhile(IsHexDigit);
-            if (position_ == digits_start || (!AtEnd() && (detail::IsIdentifierPart(Current()) || Current() == '.')))
-                invalid();
+            if (position_ == digits_start || RunsOnAt(position_)) invalid();
             std::string_view digits = text_.substr(digits_start, position_ - digits_start);
             digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
             if (digits.size() > 16) Fail(token.Where, "integer out of range");
@@ -237,10 +262,9 @@ private:
         }
         const std::string_view spelling = text_.substr(start, position_ - start);
         std::optional<TValueType> suffix;
-        if (!AtEnd() && !detail::IsIdentifierPart(At(position_ + 1)) && At(position_ + 1) != '.')
-            suffix = detail::FloatTypeForSuffix(Current());
+        if (!AtEnd() && !RunsOnAt(position_ + 1)) suffix = detail::FloatTypeForSuffix(Current());
         if (suffix) Advance();
-        if (!AtEnd() && (detail::IsIdentifierPart(Current()) || Current() == '.')) invalid();
+        if (RunsOnAt(position_)) invalid();
         if (!suffix && !is_float) {
             std::int64_t value = 0;
             const std::string_view digits = spelling.front() == '+' ? spelling.substr(1) : spelling;

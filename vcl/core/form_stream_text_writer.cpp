@@ -1,6 +1,8 @@
-// Writes the text form of a form description: ASCII only, two spaces per level, lists,
+// Writes the text form of a form description: two spaces per level, lists,
 // binary data and collections opened on their property's line with one element per line.
 // Floats are written in their shortest exact spelling, so text -> binary -> text is stable.
+// Strings are ASCII, with #code for every other character; names beyond ASCII, which have no
+// such escape, are written as they are, in UTF-8.
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -50,8 +52,16 @@ std::string CurrencySpelling(std::int64_t stored) {
     return (stored < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
 }
 
-// A string as quoted runs of printable ASCII and #code points, cut into pieces of about
-// MaxStringPieceLength characters for `+`-joined lines.
+// `#` and the character's code; beyond U+FFFF its two UTF-16 units, the form every other
+// reader understands (a single number past U+FFFF reads elsewhere as another character).
+std::string CharacterCode(char32_t c) {
+    if (c < 0x10000) return '#' + std::to_string(static_cast<std::uint32_t>(c));
+    const char32_t offset = c - 0x10000;
+    return '#' + std::to_string(0xD800 + (offset >> 10)) + '#' + std::to_string(0xDC00 + (offset & 0x3FF));
+}
+
+// A string as quoted runs of printable ASCII and #codes, cut into pieces of about
+// MaxStringPieceLength characters for `+`-joined lines. A surrogate pair is never cut.
 std::vector<std::string> StringPieces(std::string_view utf8) {
     std::vector<std::string> pieces(1);
     bool quoted = false;
@@ -61,7 +71,7 @@ std::vector<std::string> StringPieces(std::string_view utf8) {
         position += decoded.Length;
         const char32_t c = decoded.Value;
         const bool printable = c >= ' ' && c < 0x7F;
-        const std::string character = !printable ? '#' + std::to_string(static_cast<std::uint32_t>(c))
+        const std::string character = !printable ? CharacterCode(c)
                                       : c == '\'' ? std::string("''")
                                                   : std::string(1, static_cast<char>(c));
         const bool toggles_quote = printable != quoted;  // opens or closes a quoted run

@@ -39,22 +39,18 @@ constexpr char SuffixForFloatType(TValueType type) noexcept {
 // Strings longer than this many characters of text are split into `+`-joined lines.
 inline constexpr std::size_t MaxStringPieceLength = 64;
 
-constexpr bool IsIdentifierStart(char c) noexcept { return IsAsciiIdentifierStart(c); }
-constexpr bool IsIdentifierPart(char c) noexcept { return IsAsciiIdentifierPart(c); }
-
-constexpr bool IsPlainIdentifier(std::string_view text) noexcept {
-    if (text.empty() || text.size() > MaxShortStringLength || !IsIdentifierStart(text.front())) return false;
-    for (const char c : text)
-        if (!IsIdentifierPart(c)) return false;
-    return true;
+// A name by the one rule for names (UTF-8, letters beyond ASCII allowed), short enough for the
+// binary stream's short strings, whose limit counts bytes.
+inline bool IsPlainIdentifier(std::string_view text) noexcept {
+    return text.size() <= MaxShortStringLength && IsIdentifier(text);
 }
 
 // Property names and identifier values may be dotted: "Font.Style", "DataModule1.Table1".
-constexpr bool IsDottedIdentifier(std::string_view text) noexcept {
+inline bool IsDottedIdentifier(std::string_view text) noexcept {
     if (text.size() > MaxShortStringLength) return false;
     for (;;) {
         const std::size_t dot = text.find('.');
-        if (!IsPlainIdentifier(text.substr(0, dot))) return false;
+        if (!IsIdentifier(text.substr(0, dot))) return false;
         if (dot == std::string_view::npos) return true;
         text.remove_prefix(dot + 1);
     }
