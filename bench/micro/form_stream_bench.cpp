@@ -44,4 +44,27 @@ void BM_TextToBinary_uMainForm(benchmark::State& state) {
 }
 BENCHMARK(BM_TextToBinary_uMainForm);
 
+// formconv's work on the largest real-world description, both ways, without the file I/O.
+// Bytes processed are the input's: the text for one direction, the binary stream for the other.
+void BM_TextToBinary_086(benchmark::State& state) {
+    const std::string text = ReadWholeFile(bench::LargestWildFormFile);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> stream = vcl::WriteBinaryForm(vcl::ParseTextForm(text, "086.dfm"));
+        benchmark::DoNotOptimize(stream);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TextToBinary_086)->Unit(benchmark::kMillisecond);
+
+void BM_BinaryToText_086(benchmark::State& state) {
+    const std::vector<std::uint8_t> stream =
+        vcl::WriteBinaryForm(vcl::ParseTextForm(ReadWholeFile(bench::LargestWildFormFile), "086.dfm"));
+    for (auto _ : state) {
+        std::string text = vcl::WriteTextForm(vcl::ReadBinaryForm(stream, "086.bin"));
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_BinaryToText_086)->Unit(benchmark::kMillisecond);
+
 }  // namespace
