@@ -3,6 +3,8 @@ framehost_unit_test(test_form_stream_binary SOURCES test_form_stream_binary.cpp 
 framehost_unit_test(test_form_stream_text SOURCES test_form_stream_text.cpp LIBRARIES vcl_core framehost_no_resources)
 if(TARGET formconv)
   framehost_unit_test(test_form_stream_tool SOURCES test_form_stream_tool.cpp LIBRARIES vcl_core framehost_no_resources)
-  target_compile_definitions(test_form_stream_tool PRIVATE FORMCONV_PATH="$<TARGET_FILE:formconv>")
+  # The shared corpus of real-world descriptions sits beside the repository, never inside it.
+  target_compile_definitions(test_form_stream_tool PRIVATE FORMCONV_PATH="$<TARGET_FILE:formconv>"
+    FORMS_FROM_THE_WILD="${PROJECT_SOURCE_DIR}/../shared/forms-from-the-wild")
   add_dependencies(test_form_stream_tool formconv)
 endif()

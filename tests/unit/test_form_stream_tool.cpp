@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view FormconvPath = FORMCONV_PATH;
+constexpr std::string_view FormsFromTheWild = FORMS_FROM_THE_WILD;
 
 constexpr std::string_view SampleText =
     "object MainForm: TMainForm\n"
@@ -59,7 +61,10 @@ protected:
 
     fs::path In(std::string_view name) const { return directory_ / name; }
 
-    ToolRun Formconv(std::vector<std::string> arguments) const {
+    // `standard_input` is what the tool reads from standard input; `terminal` a terminal
+    // descriptor to stand as its standard output instead of the capturing file.
+    ToolRun Formconv(std::vector<std::string> arguments, std::optional<std::string_view> standard_input = {},
+                     int terminal = -1) const {
         arguments.insert(arguments.begin(), std::string(FormconvPath));
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -68,7 +73,15 @@ protected:
         const std::string err = (directory_ / "stderr.log").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string in = (directory_ / "stdin.bin").string();
+        if (standard_input) {
+            WriteFile(in, *standard_input);
+            posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        }
+        if (terminal >= 0)
+            posix_spawn_file_actions_adddup2(&actions, terminal, 1);
+        else
+            posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = 0;
         ToolRun run;
@@ -82,6 +95,7 @@ protected:
         run.err = ReadFile(err);
         fs::remove(out);
         fs::remove(err);
+        fs::remove(in);
         return run;
     }
 
@@ -200,14 +214,167 @@ TEST_F(FormconvTool, UsageErrorsPrintTheUsageAndExitWithTwo) {
         const ToolRun run = Formconv(c.arguments);
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_EQ(run.err, std::string("formconv: ") + c.problem +
-                               "\nusage: formconv [--to-binary | --to-text] INPUT OUTPUT\n");
+                               "\nusage: formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT\n");
     }
     EXPECT_EQ(Files(), std::vector<std::string>{});
 
     const ToolRun help = Formconv({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: formconv [--to-binary | --to-text] INPUT OUTPUT\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("usage: formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT\n")) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+std::string TextWithCaption(std::string_view caption) {
+    return "object Form1: TForm1\n  Caption = '" + std::string(caption) + "'\nend\n";
+}
+
+// A binary form whose Caption is a short 8-bit string of the given bytes.
+std::string BinaryWithCaption(std::string_view bytes) {
+    return std::string("TPF0\x06TForm1\x05" "Form1\x07" "Caption\x06") + static_cast<char>(bytes.size()) +
+           std::string(bytes) + std::string("\x00\x00", 2);
+}
+
+struct EncodingCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string input;
+    const char* text;  // what the conversion reads back as, in the writer's text
+};
+
+TEST_F(FormconvTool, EncodingNamesTheCodePageOfLegacyText) {
+    const EncodingCase cases[] = {
+        {"cp1251 Cyrillic", {"--encoding", "cp1251"}, TextWithCaption("\xCF\xF0\xE8"), "#1055#1088#1080"},
+        {"cp1252 copyright and currency sign", {"--encoding=cp1252"}, TextWithCaption("\xA9\xA4"), "#169#164"},
+        {"a UTF-8 byte order mark wins over the option", {"--encoding", "cp1251"},
+         "\xEF\xBB\xBF" + TextWithCaption("\xC3\xA9"), "#233"},
+        {"without the option, valid UTF-8", {}, TextWithCaption("\xD0\x9F"), "#1055"},
+        {"binary 8-bit strings in cp1251", {"--encoding", "cp1251"}, BinaryWithCaption("\xCF\xF0\xE8"),
+         "#1055#1088#1080"},
+        {"binary 8-bit strings are Latin-1 without the option", {}, BinaryWithCaption("\xCF\xF0\xE8"),
+         "#207#240#232"},
+    };
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(In("input"), c.input);
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back(In("input"));
+        arguments.push_back(In("converted"));
+        const ToolRun run = Formconv(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        // Text goes to binary and is read back; binary goes to text directly.
+        const bool from_text = !c.input.starts_with("TPF0");
+        if (from_text) ASSERT_EQ(Formconv({In("converted"), In("text")}).status, 0);
+        const std::string text = ReadFile(In(from_text ? "text" : "converted"));
+        EXPECT_EQ(text, "object Form1: TForm1\n  Caption = " + std::string(c.text) + "\nend\n");
+        if (from_text) {
+            const std::string binary = ReadFile(In("converted"));
+            EXPECT_NE(binary.find(std::string("Caption\x12", 8)), std::string::npos)
+                << "decoded text is stored as a wide string";
+        }
+    }
+}
+
+TEST_F(FormconvTool, TextThatIsNotInItsEncodingIsRefusedWithItsPlace) {
+    const FailureCase cases[] = {
+        {"not UTF-8", {}, "object Form1: TForm1\n  Caption = 'caf\xE9'\nend\n",
+         ":2:17: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
+        {"columns count characters", {}, "object Form1: TForm1\n  Caption = '\xC3\xA9\xE9'\nend\n",
+         ":2:15: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
+        {"byte order mark and then not UTF-8", {}, "\xEF\xBB\xBF\xFF",
+         ":1:1: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
+        {"a byte the code page lacks", {"--encoding", "cp1251"}, "object Form1: TForm1\n  Caption = '\xE0\x98'\nend\n",
+         ":2:15: error: byte 0x98 is not a character in cp1251\n"},
+        {"a double-byte character cut off", {"--encoding", "cp932"}, "object Form1: TForm1\n\x82",
+         ":2:1: error: the text ends inside a character of cp932\n"},
+        {"a binary 8-bit string byte the code page lacks", {"--encoding", "cp1251"}, BinaryWithCaption("a\x98"),
+         ": offset 28: byte 0x98 is not a character in cp1251\n"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(In("input"), c.input);
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back(In("input"));
+        arguments.push_back(In("output"));
+        const ToolRun run = Formconv(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, In("input").string() + c.message);
+        EXPECT_FALSE(fs::exists(In("output")));
+    }
+    WriteFile(In("input"), SampleText);
+    const ToolRun unknown = Formconv({"--encoding", "no-such-code-page", In("input"), In("output")});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.starts_with("formconv: unknown encoding 'no-such-code-page'")) << unknown.err;
+    EXPECT_EQ(Formconv({In("input"), In("output"), "--encoding"}).status, 2) << "the option without its NAME";
+    EXPECT_FALSE(fs::exists(In("output")));
+}
+
+TEST_F(FormconvTool, DashIsStandardInputAndStandardOutput) {
+    WriteFile(In("form.txt"), SampleText);
+    ASSERT_EQ(Formconv({In("form.txt"), In("form.bin")}).status, 0);
+    const std::string binary = ReadFile(In("form.bin"));
+
+    const ToolRun to_binary = Formconv({"--to-binary", "-", "-"}, SampleText);
+    EXPECT_EQ(to_binary.status, 0) << to_binary.err;
+    EXPECT_EQ(to_binary.out, binary);
+    const ToolRun to_text = Formconv({"-", "-"}, binary);
+    EXPECT_EQ(to_text.status, 0) << to_text.err;
+    EXPECT_EQ(to_text.out, SampleText);
+    EXPECT_EQ(Formconv({"-", In("from-stdin.txt")}, binary).status, 0);
+    EXPECT_EQ(ReadFile(In("from-stdin.txt")), SampleText);
+    const ToolRun file_to_stdout = Formconv({In("form.txt"), "-"});
+    EXPECT_EQ(file_to_stdout.out, binary);
+    EXPECT_FALSE(fs::exists(In("-"))) << "no file named '-'";
+
+    const ToolRun failed = Formconv({"-", "-"}, "object Form1: TForm1\n  Left 5\nend\n");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "<stdin>:2:8: expected '=' but found '5'\n");
+    EXPECT_EQ(failed.out, "");
+}
+
+TEST_F(FormconvTool, BinaryOutputToATerminalIsRefused) {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const int terminal_end = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal_end, 0);
+    WriteFile(In("form.txt"), SampleText);
+    const ToolRun run = Formconv({In("form.txt"), "-"}, {}, terminal_end);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("formconv: will not write a binary stream to a terminal")) << run.err;
+    close(terminal_end);
+    close(terminal);
+}
+
+// Real descriptions, as the tools of 121 programs saved them: each goes text -> binary ->
+// text -> binary through formconv, and both binary streams must be the same bytes.
+TEST_F(FormconvTool, EveryFormFromTheWildRoundTrips) {
+    const fs::path corpus = FormsFromTheWild;
+    ASSERT_TRUE(fs::is_directory(corpus)) << corpus << " is missing: the corpus lives beside the repository";
+    std::vector<fs::path> forms;
+    for (const fs::directory_entry& entry : fs::directory_iterator(corpus))
+        if (entry.path().extension() == ".dfm") forms.push_back(entry.path());
+    std::sort(forms.begin(), forms.end());
+    ASSERT_FALSE(forms.empty()) << "no .dfm file in " << corpus;
+    for (const fs::path& form : forms) {
+        SCOPED_TRACE(form.filename().string());
+        std::vector<std::string> first = {form, In("first.bin")};
+        if (form.filename() == "056.dfm") first.insert(first.begin(), {"--encoding", "cp1251"});
+        const ToolRun to_binary = Formconv(first);
+        ASSERT_EQ(to_binary.status, 0) << to_binary.err;
+        const ToolRun to_text = Formconv({In("first.bin"), In("text.dfm")});
+        ASSERT_EQ(to_text.status, 0) << to_text.err;
+        const ToolRun again = Formconv({In("text.dfm"), In("second.bin")});
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(ReadFile(In("second.bin")), ReadFile(In("first.bin")));
+        if (form.filename() == "059.dfm")
+            EXPECT_NE(ReadFile(In("text.dfm")).find("#55357#57237"), std::string::npos) << "the pair is kept";
+    }
+    const ToolRun legacy = Formconv({corpus / "056.dfm", In("legacy.bin")});
+    EXPECT_EQ(legacy.status, 1);
+    EXPECT_EQ(legacy.err, (corpus / "056.dfm").string() +
+                              ":4:14: error: not UTF-8; give the file's code page with --encoding (for example "
+                              "--encoding cp1252)\n");
 }
 
 }  // namespace

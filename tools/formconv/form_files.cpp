@@ -1,9 +1,11 @@
 #include "form_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace formconv {
@@ -43,38 +45,82 @@ bool WriteAll(int descriptor, std::string_view content) {
     return true;
 }
 
-// Reads the whole file; nullopt, with the reason in `error`, when it cannot.
-std::optional<std::string> TryReadWholeFile(const std::string& path, int& error) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    error = errno;
-    if (file.Get() < 0) return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+// Fills `buffer` from the descriptor as far as it goes; the count read, or -1 with errno set.
+ssize_t ReadFully(int descriptor, char* buffer, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t count = ::read(descriptor, buffer + filled, size - filled);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            error = errno;
-            return std::nullopt;
-        }
-        if (count == 0) return content;
-        content.append(buffer, static_cast<std::size_t>(count));
+        if (count < 0) return -1;
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    return static_cast<ssize_t>(filled);
+}
+
+// Reads everything the descriptor has; false, with errno set, when it cannot. A regular
+// file's size sizes the buffer once, so a large file is not copied as the buffer grows.
+bool ReadAll(int descriptor, std::string& content) {
+    struct stat status {};
+    std::size_t expected = 0;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) expected = static_cast<std::size_t>(status.st_size);
+    content.resize(std::max<std::size_t>(expected + 1, 65536));  // one byte more shows where the file ends
+    std::size_t filled = 0;
+    for (;;) {
+        const ssize_t count = ReadFully(descriptor, content.data() + filled, content.size() - filled);
+        if (count < 0) return false;
+        filled += static_cast<std::size_t>(count);
+        if (filled < content.size()) break;
+        content.resize(content.size() * 2);
+    }
+    content.resize(filled);
+    return true;
+}
+
+// Whether the file at `path` holds exactly `content`, compared a block at a time.
+bool HoldsAlready(const std::string& path, std::string_view content) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) return false;
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::size_t>(status.st_size) != content.size())
+        return false;
+    char block[65536];
+    for (;;) {
+        const ssize_t count = ReadFully(file.Get(), block, sizeof block);
+        if (count < 0) return false;
+        const auto size = static_cast<std::size_t>(count);
+        if (size > content.size() || std::memcmp(block, content.data(), size) != 0) return false;
+        content.remove_prefix(size);
+        if (size < sizeof block) return content.empty();
     }
 }
 
 }  // namespace
 
+bool IsStandardStream(std::string_view path) noexcept { return path == StandardStreamName; }
+
+std::string DisplayName(const std::string& path) { return IsStandardStream(path) ? "<stdin>" : path; }
+
 std::string ReadWholeFile(const std::string& path) {
-    int error = 0;
-    std::optional<std::string> content = TryReadWholeFile(path, error);
-    if (!content) Fail("read", path, error);
-    return std::move(*content);
+    std::string content;
+    if (IsStandardStream(path)) {
+        if (!ReadAll(STDIN_FILENO, content)) Fail("read", "<stdin>", errno);
+        return content;
+    }
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0 || !ReadAll(file.Get(), content)) Fail("read", path, errno);
+    return content;
 }
 
+bool StandardOutputIsTerminal() noexcept { return ::isatty(STDOUT_FILENO) == 1; }
+
 WriteResult ReplaceIfChanged(const std::string& path, std::string_view content) {
-    int ignored = 0;
-    if (const std::optional<std::string> existing = TryReadWholeFile(path, ignored); existing && *existing == content)
-        return WriteResult::Unchanged;
+    if (IsStandardStream(path)) {
+        if (!WriteAll(STDOUT_FILENO, content)) Fail("write", "<stdout>", errno);
+        return WriteResult::Written;
+    }
+    if (HoldsAlready(path, content)) return WriteResult::Unchanged;
     const std::string temporary = path + ".formconv-" + std::to_string(::getpid());
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file.Get() < 0) Fail("write", path, errno);

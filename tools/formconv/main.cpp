@@ -1,8 +1,9 @@
-// formconv [--to-binary | --to-text] INPUT OUTPUT
+// formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT
 // Converts a form description between its text form and the binary stream. The direction
 // follows from INPUT unless given: a file that starts with the stream's signature becomes text.
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "form_files.h"
+#include "text_decoding.h"
+#include "vcl/code_page.h"
 #include "vcl/exception.h"
 #include "vcl/form_stream.h"
 
@@ -19,17 +22,23 @@ enum class Direction { ToBinary, ToText };
 
 enum ExitStatus { Success = 0, ConversionFailed = 1, UsageError = 2 };
 
-constexpr std::string_view Usage = "usage: formconv [--to-binary | --to-text] INPUT OUTPUT";
+constexpr std::string_view Usage = "usage: formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT";
 
 constexpr std::string_view Help =
     "Converts a form description between its text form and its binary stream.\n"
     "Without an option the direction follows from INPUT: a binary stream (starting with\n"
     "\"TPF0\") becomes text, anything else is read as text and becomes binary.\n"
+    "A text INPUT is UTF-8 (with or without a byte order mark) unless --encoding names its\n"
+    "code page as iconv names it (cp1251, cp1252, latin1, ...; `iconv -l` lists them). For a\n"
+    "binary INPUT, --encoding is the code page of its 8-bit strings (Latin-1 without it).\n"
+    "\"-\" as INPUT reads standard input, as OUTPUT writes standard output (text only, when\n"
+    "standard output is a terminal).\n"
     "OUTPUT is left untouched when it already holds the result, and is never changed\n"
     "when the conversion fails. Exit status: 0 done, 1 conversion failed, 2 usage error.\n";
 
 struct Arguments {
     std::optional<Direction> ChosenDirection;
+    std::optional<std::string> Encoding;
     std::vector<std::string> Files;
 };
 
@@ -38,20 +47,24 @@ int UsageFailure(std::string_view problem) {
     return UsageError;
 }
 
-std::string Convert(const std::string& input, std::string_view content, std::optional<Direction> chosen) {
-    const Direction direction =
-        chosen.value_or(content.starts_with("TPF0") ? Direction::ToText : Direction::ToBinary);
+Direction DirectionOf(std::string_view content, std::optional<Direction> chosen) {
+    return chosen.value_or(content.starts_with("TPF0") ? Direction::ToText : Direction::ToBinary);
+}
+
+std::string Convert(const std::string& input, std::string content, Direction direction, vcl::TCodePage* code_page) {
     if (direction == Direction::ToText) {
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content.data()),
                                                   content.size());
-        const vcl::FormObject root = vcl::ReadBinaryForm(bytes, input);
+        const vcl::FormObject root =
+            code_page ? vcl::ReadBinaryForm(bytes, input, *code_page) : vcl::ReadBinaryForm(bytes, input);
         try {
             return vcl::WriteTextForm(root);
         } catch (const vcl::EFilerError& error) {
             throw vcl::EFilerError(input + ": " + error.Message());
         }
     }
-    const std::vector<std::uint8_t> bytes = vcl::WriteBinaryForm(vcl::ParseTextForm(content, input));
+    const std::string text = formconv::DecodeTextInput(std::move(content), code_page, input);
+    const std::vector<std::uint8_t> bytes = vcl::WriteBinaryForm(vcl::ParseTextForm(text, input));
     return {bytes.begin(), bytes.end()};
 }
 
@@ -69,6 +82,12 @@ int main(int argc, char** argv) {
             direction = Direction::ToBinary;
         } else if (argument == "--to-text") {
             direction = Direction::ToText;
+        } else if (argument == "--encoding" || argument.starts_with("--encoding=")) {
+            if (argument == "--encoding" && i + 1 == argc) return UsageFailure("--encoding needs a NAME");
+            const std::string_view name = argument == "--encoding" ? std::string_view(argv[++i]) : argument.substr(11);
+            if (name.empty()) return UsageFailure("--encoding needs a NAME");
+            arguments.Encoding = name;
+            continue;
         } else if (argument.size() > 1 && argument.starts_with('-')) {
             return UsageFailure("unknown option '" + std::string(argument) + "'");
         } else {
@@ -82,9 +101,20 @@ int main(int argc, char** argv) {
     if (arguments.Files.size() != 2) return UsageFailure("expected INPUT and OUTPUT");
     const std::string& input = arguments.Files[0];
     const std::string& output = arguments.Files[1];
+    std::unique_ptr<vcl::TCodePage> code_page;
     try {
-        const std::string content = formconv::ReadWholeFile(input);
-        formconv::ReplaceIfChanged(output, Convert(input, content, arguments.ChosenDirection));
+        if (arguments.Encoding) code_page = std::make_unique<vcl::TCodePage>(*arguments.Encoding);
+    } catch (const vcl::EEncodingError& error) {
+        return UsageFailure(error.Message());
+    }
+    try {
+        std::string content = formconv::ReadWholeFile(input);
+        const Direction direction = DirectionOf(content, arguments.ChosenDirection);
+        if (direction == Direction::ToBinary && formconv::IsStandardStream(output) &&
+            formconv::StandardOutputIsTerminal())
+            return UsageFailure("will not write a binary stream to a terminal; redirect standard output or name an OUTPUT file");
+        const std::string converted = Convert(formconv::DisplayName(input), std::move(content), direction, code_page.get());
+        formconv::ReplaceIfChanged(output, converted);
         return Success;
     } catch (const vcl::Exception& error) {
         std::cerr << error.Message() << '\n';

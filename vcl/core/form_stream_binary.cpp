@@ -10,6 +10,7 @@
 #include "float80.h"
 #include "form_stream_kinds.h"
 #include "unicode_text.h"
+#include "vcl/code_page.h"
 #include "vcl/exception.h"
 #include "vcl/form_stream.h"
 
@@ -52,8 +53,8 @@ std::string HexByte(std::uint8_t byte) {
 
 class BinaryFormReader {
 public:
-    BinaryFormReader(std::span<const std::uint8_t> bytes, std::string_view source)
-        : bytes_(bytes), source_(source) {}
+    BinaryFormReader(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_code_page)
+        : bytes_(bytes), source_(source), eight_bit_code_page_(eight_bit_code_page) {}
 
     FormObject ReadStream() {
         const std::size_t checked = std::min(bytes_.size(), Signature.size());
@@ -129,10 +130,23 @@ private:
 
     std::string ReadShortString() { return ReadRawString(1); }
 
-    std::string ReadLatin1String(std::size_t length_size) {
-        std::string text;
-        for (const std::uint8_t byte : ReadBytes(ReadLength(length_size, 1))) detail::AppendUtf8(text, byte);
-        return text;
+    // Latin-1 unless a code page was given: every byte is then a character.
+    std::string ReadEightBitString(std::size_t length_size) {
+        const std::size_t length = ReadLength(length_size, 1);
+        const std::size_t at = position_;
+        const std::span<const std::uint8_t> raw = ReadBytes(length);
+        if (eight_bit_code_page_ == nullptr) {
+            std::string text;
+            for (const std::uint8_t byte : raw) detail::AppendUtf8(text, byte);
+            return text;
+        }
+        TCodePage::Decoded decoded =
+            eight_bit_code_page_->ToUtf8({reinterpret_cast<const char*>(raw.data()), raw.size()});
+        if (decoded.InvalidOffset != std::string_view::npos)
+            Fail(at + decoded.InvalidOffset,
+                 Format("byte %s is not a character in %s",
+                        {HexByte(raw[std::min(decoded.InvalidOffset, raw.size() - 1)]), eight_bit_code_page_->Name()}));
+        return std::move(decoded.Text);
     }
 
     std::string ReadWideString() {
@@ -228,8 +242,8 @@ private:
             break;
         case TValueType::vaDouble:
         case TValueType::vaDate: value.Number = std::bit_cast<double>(ReadLittleEndian(8)); break;
-        case TValueType::vaString: value.Text = ReadLatin1String(1); break;
-        case TValueType::vaLString: value.Text = ReadLatin1String(4); break;
+        case TValueType::vaString: value.Text = ReadEightBitString(1); break;
+        case TValueType::vaLString: value.Text = ReadEightBitString(4); break;
         case TValueType::vaWString: value.Text = ReadWideString(); break;
         case TValueType::vaUTF8String: value.Text = ReadUtf8String(); break;
         case TValueType::vaIdent: value.Text = ReadShortString(); break;
@@ -271,6 +285,7 @@ private:
 
     std::span<const std::uint8_t> bytes_;
     std::string_view source_;
+    TCodePage* eight_bit_code_page_;  // null: Latin-1
     std::size_t position_ = 0;
 };
 
@@ -424,7 +439,11 @@ private:
 }  // namespace
 
 FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source) {
-    return BinaryFormReader(bytes, source).ReadStream();
+    return BinaryFormReader(bytes, source, nullptr).ReadStream();
+}
+
+FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage& eight_bit_strings) {
+    return BinaryFormReader(bytes, source, &eight_bit_strings).ReadStream();
 }
 
 std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root) { return BinaryFormWriter().WriteStream(root); }

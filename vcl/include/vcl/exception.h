@@ -33,6 +33,8 @@ class EReadError : public EFilerError { using EFilerError::EFilerError; };
 class EClassNotFound : public EFilerError { using EFilerError::EFilerError; };
 // A fault in a text form description.
 class EParserError : public Exception { using Exception::Exception; };
+// A code page the system does not know.
+class EEncodingError : public Exception { using Exception::Exception; };
 
 // Raises EAbort with the platform's "Operation aborted".
 [[noreturn]] void Abort();

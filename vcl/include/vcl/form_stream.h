@@ -13,6 +13,8 @@
 
 namespace vcl {
 
+class TCodePage;
+
 // The value kinds of the binary format, with their stored tag bytes.
 enum class TValueType : std::uint8_t {
     vaNull = 0,
@@ -100,9 +102,12 @@ inline constexpr std::size_t MaxFormNesting = 64;
 // Reads a whole binary stream (signature, root object, nothing after it but padding zeros).
 // Any fault raises EReadError "<source>: offset N: <message>"; never reads past `bytes` and
 // never allocates more than the input's size justifies. vaString and vaLString bytes are
-// Latin-1 and arrive as UTF-8; names, identifiers and set elements keep their bytes as stored.
-// A value of kind vaNull (the end-of-list tag) is never a property value.
+// Latin-1 and arrive as UTF-8; names, identifiers and set elements keep their bytes as stored
+// (UTF-8 when beyond ASCII). A value of kind vaNull (the end-of-list tag) is never a property value.
 FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source);
+// The same with vaString and vaLString bytes read in `eight_bit_strings`, the code page of the
+// tool that wrote the stream; a byte that is no character of it is a read error.
+FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage& eight_bit_strings);
 
 // Writes a tree as the platform writes it (narrowest integers, short/long/wide strings,
 // 10-byte extended floats). A tree read from binary keeps every kind when written again,
@@ -111,12 +116,14 @@ FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view 
 // The tree must be one the reader or the parser could have produced (asserted).
 std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root);
 
-// Parses a UTF-8 text description (a leading byte order mark is skipped); a fault raises
+// Parses a UTF-8 text description (a leading byte order mark is skipped; text in another code
+// page is decoded by the caller, see TCodePage); a fault raises
 // EParserError "<file>:<line>:<column>: <message>", line and column counted from 1, the
 // column in characters. Integers and strings get the kinds WriteBinaryForm would choose.
 FormObject ParseTextForm(std::string_view text, std::string_view file);
 
-// Writes the text description, ASCII only (#nnn for every other character). A tree read
+// Writes the text description: strings in ASCII, with #nnn for every other character and two
+// UTF-16 units (#55357#57237) for one beyond U+FFFF; names beyond ASCII in UTF-8. A tree read
 // from binary may hold what the text cannot say (a float that is not a finite number, a name
 // or identifier that is not one in the text syntax): that raises EFilerError naming the object
 // and property.

@@ -1,0 +1,16 @@
+// The text of a description as UTF-8, whatever encoding its tool saved it in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "vcl/code_page.h"
+
+namespace formconv {
+
+// With a UTF-8 byte order mark, or without a code page, the text must be UTF-8: it is handed
+// back as it is. Otherwise it is decoded from `code_page`. A byte that does not belong raises
+// EParserError "FILE:LINE:COL: error: ..." (line and column of the character, counted from 1).
+std::string DecodeTextInput(std::string bytes, vcl::TCodePage* code_page, std::string_view file);
+
+}  // namespace formconv
