@@ -1,0 +1,65 @@
+// Ownership and free notification at sizes far beyond a real form's few hundred components,
+// to show how each grows with N: creating N components under one owner and destroying them,
+// and the same N components listed in a non-owning TComponentList while they are destroyed.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "vcl/component_list.h"
+
+namespace {
+
+using vcl::TComponent;
+using vcl::TComponentList;
+
+void OwnershipSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(100)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
+}
+
+void CountComponents(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+// N components under one owner, then the owner destroyed: it destroys them last first, and
+// each removal is heard by the owner and by every component still owned.
+void BM_Ownership_CreateAndDestroyOwner(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* owner = new TComponent(nullptr);
+        for (std::int64_t i = 0; i < state.range(0); ++i) new TComponent(owner);
+        delete owner;
+    }
+    CountComponents(state);
+}
+BENCHMARK(BM_Ownership_CreateAndDestroyOwner)->Apply(OwnershipSizes);
+
+// The same components destroyed one by one, first created first: each leaves the front of
+// its owner's list, which keeps the creation order of the rest.
+void BM_Ownership_DestroyEachInCreationOrder(benchmark::State& state) {
+    std::vector<TComponent*> owned(static_cast<std::size_t>(state.range(0)));
+    TComponent owner(nullptr);
+    for (auto _ : state) {
+        for (TComponent*& component : owned) component = new TComponent(&owner);
+        for (TComponent* component : owned) delete component;
+    }
+    CountComponents(state);
+}
+BENCHMARK(BM_Ownership_DestroyEachInCreationOrder)->Apply(OwnershipSizes);
+
+// N components in a non-owning list, destroyed first first while listed: each one's free
+// notification takes it out of the list.
+void BM_Ownership_DestroyListedInANonOwningList(benchmark::State& state) {
+    std::vector<std::unique_ptr<TComponent>> components(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        TComponentList list;
+        list.SetOwnsObjects(false);
+        for (auto& component : components) list.Add((component = std::make_unique<TComponent>(nullptr)).get());
+        for (auto& component : components) component.reset();
+        benchmark::DoNotOptimize(list.Count());
+    }
+    CountComponents(state);
+}
+BENCHMARK(BM_Ownership_DestroyListedInANonOwningList)->Apply(OwnershipSizes);
+
+}  // namespace
