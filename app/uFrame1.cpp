@@ -4,8 +4,8 @@ TFrame1* Frame1 = nullptr;
 
 namespace {
 constexpr vcl::TFieldInfo Fields[] = {
-    vcl::PublishedField<&TFrame1::Button1>("Button1"),
-    vcl::PublishedField<&TFrame1::Memo1>("Memo1"),
+    VCL_PUBLISHED(TFrame1, Button1),
+    VCL_PUBLISHED(TFrame1, Memo1),
 };
 }  // namespace
 

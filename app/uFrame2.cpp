@@ -4,8 +4,8 @@ TFrame2* Frame2 = nullptr;
 
 namespace {
 constexpr vcl::TFieldInfo Fields[] = {
-    vcl::PublishedField<&TFrame2::Button1>("Button1"),
-    vcl::PublishedField<&TFrame2::Memo1>("Memo1"),
+    VCL_PUBLISHED(TFrame2, Button1),
+    VCL_PUBLISHED(TFrame2, Memo1),
 };
 }  // namespace
 

@@ -4,8 +4,8 @@ TFrame3* Frame3 = nullptr;
 
 namespace {
 constexpr vcl::TFieldInfo Fields[] = {
-    vcl::PublishedField<&TFrame3::Button1>("Button1"),
-    vcl::PublishedField<&TFrame3::Memo1>("Memo1"),
+    VCL_PUBLISHED(TFrame3, Button1),
+    VCL_PUBLISHED(TFrame3, Memo1),
 };
 }  // namespace
 

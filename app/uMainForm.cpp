@@ -15,16 +15,15 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 constexpr vcl::TFieldInfo Fields[] = {
-    vcl::PublishedField<&TMainForm::Panel1>("Panel1"),   vcl::PublishedField<&TMainForm::Panel2>("Panel2"),
-    vcl::PublishedField<&TMainForm::Panel3>("Panel3"),   vcl::PublishedField<&TMainForm::Button1>("Button1"),
-    vcl::PublishedField<&TMainForm::Button2>("Button2"), vcl::PublishedField<&TMainForm::Button3>("Button3"),
+    VCL_PUBLISHED(TMainForm, Panel1),  VCL_PUBLISHED(TMainForm, Panel2),  VCL_PUBLISHED(TMainForm, Panel3),
+    VCL_PUBLISHED(TMainForm, Button1), VCL_PUBLISHED(TMainForm, Button2), VCL_PUBLISHED(TMainForm, Button3),
 };
 constexpr vcl::TMethodInfo Methods[] = {
-    vcl::PublishedMethod<&TMainForm::FormDestroy>("FormDestroy"),
-    vcl::PublishedMethod<&TMainForm::Button1Click>("Button1Click"),
-    vcl::PublishedMethod<&TMainForm::Button2Click>("Button2Click"),
-    vcl::PublishedMethod<&TMainForm::Button3Click>("Button3Click"),
-    vcl::PublishedMethod<&TMainForm::FormCreate>("FormCreate"),
+    VCL_PUBLISHED(TMainForm, FormDestroy),
+    VCL_PUBLISHED(TMainForm, Button1Click),
+    VCL_PUBLISHED(TMainForm, Button2Click),
+    VCL_PUBLISHED(TMainForm, Button3Click),
+    VCL_PUBLISHED(TMainForm, FormCreate),
 };
 }  // namespace
 

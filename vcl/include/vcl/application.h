@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "vcl/form.h"
+#include "vcl/application_hooks.h"
+#include "vcl/custom_form.h"
 #include "vcl/icon.h"
 #include "vcl/platform.h"
 

@@ -65,6 +65,10 @@ struct TFieldInfo {
     std::string_view Name;
     // Stores `component` into the field of `root`; false if the component's class does not fit.
     bool (*Assign)(TComponent& root, TComponent* component);
+    // What the field of `root` holds, and where it lies inside `root`: after a read, the
+    // designed class's loader checks that each field was there to receive its component.
+    TComponent* (*Held)(TComponent& root);
+    const void* (*Address)(TComponent& root);
 };
 
 struct TMethodInfo {
@@ -204,20 +208,36 @@ constexpr TPropertyInfo ObjectProperty(std::string_view name) {
 
 template <auto Field>
 constexpr TFieldInfo PublishedField(std::string_view name) {
-    return {name, [](TComponent& root, TComponent* component) {
-                using Class = typename detail::FieldTraits<decltype(Field)>::Type;
-                using Value = typename detail::FieldTraits<decltype(Field)>::Value;
+    using Class = typename detail::FieldTraits<decltype(Field)>::Type;
+    using Value = typename detail::FieldTraits<decltype(Field)>::Value;
+    return {name,
+            [](TComponent& root, TComponent* component) {
                 auto* typed = dynamic_cast<Value*>(component);
                 if (component && !typed) return false;
                 static_cast<Class&>(root).*Field = typed;
                 return true;
-            }};
+            },
+            [](TComponent& root) -> TComponent* { return static_cast<Class&>(root).*Field; },
+            [](TComponent& root) -> const void* { return &(static_cast<Class&>(root).*Field); }};
 }
 
 template <auto Method>
 constexpr TMethodInfo PublishedMethod(std::string_view name) {
     return {name, MethodCode<Method>()};
 }
+
+// A published field or method under the name it is declared with.
+template <auto Member>
+constexpr auto Published(std::string_view name) {
+    if constexpr (std::is_member_function_pointer_v<decltype(Member)>)
+        return PublishedMethod<Member>(name);
+    else
+        return PublishedField<Member>(name);
+}
+
+// One entry of a class's published table, named by the member itself: VCL_PUBLISHED(TMainForm,
+// Button1) stands for Published<&TMainForm::Button1>("Button1"), so the two cannot disagree.
+#define VCL_PUBLISHED(ClassName, Member) ::vcl::Published<&ClassName::Member>(#Member)
 
 template <typename Class>
 TComponent* CreateInstance(TComponent* owner) {

@@ -1,5 +1,6 @@
 // The layer's classes grouped as a ported program includes them.
 #pragma once
 
-#include "vcl/form.h"
+#include "vcl/custom_form.h"
+#include "vcl/design_loader.h"
 #include "vcl/frame.h"

@@ -1,15 +1,10 @@
-#include "vcl/form.h"
+#include "vcl/custom_form.h"
 
-#include "vcl/exception.h"
-#include "vcl/form_reader.h"
-#include "vcl/resources.h"
-#include "vcl/standard_classes.h"
+#include "vcl/application_hooks.h"
 
 namespace vcl {
 
 namespace {
-
-TApplicationHooks* installed_hooks = nullptr;
 
 constexpr TPropertyInfo FormProperties[] = {
     IntegerProperty<&TCustomForm::SetClientWidth>("ClientWidth"),
@@ -23,24 +18,9 @@ constexpr TPropertyInfo FormProperties[] = {
 
 }  // namespace
 
-void SetApplicationHooks(TApplicationHooks* hooks) noexcept { installed_hooks = hooks; }
-TApplicationHooks* ApplicationHooks() noexcept { return installed_hooks; }
-
 constinit const TClassInfo TCustomForm::ClassInfo{
     .Name = "TCustomForm", .Parent = &TScrollingWinControl::ClassInfo, .Properties = FormProperties};
 constinit const TClassInfo TForm::ClassInfo{.Name = "TForm", .Parent = &TCustomForm::ClassInfo};
-
-void ReadDescription(TComponent& root, const TClassInfo& info) {
-    const auto stream = LoadResource(RT_RCDATA, info.Name);
-    TFormReader(stream, info.Name, StandardClasses()).ReadRoot(root);
-}
-
-TDesignLoader::TDesignLoader(TComponent* root, const TClassInfo& info) {
-    auto* form = dynamic_cast<TCustomForm*>(root);
-    if (form && form->created_new_) return;
-    ReadDescription(*root, info);
-    if (form && form->old_create_order_) form->DoCreate();
-}
 
 TCustomForm::TCustomForm(TComponent* owner) : TCustomForm(owner, 0) { created_new_ = false; }
 
@@ -74,8 +54,9 @@ void TCustomForm::DoCreate() {
     try {
         on_create_(this);
     } catch (...) {
-        if (!installed_hooks) throw;
-        installed_hooks->HandleException(this);
+        TApplicationHooks* hooks = ApplicationHooks();
+        if (!hooks) throw;
+        hooks->HandleException(this);
     }
 }
 
@@ -85,7 +66,7 @@ void TCustomForm::DoDestroy() {
         on_destroy_(this);
     } catch (...) {
         // Destruction goes on whatever the handler did.
-        if (installed_hooks) installed_hooks->HandleException(this);
+        if (TApplicationHooks* hooks = ApplicationHooks()) hooks->HandleException(this);
     }
 }
 
@@ -113,8 +94,8 @@ void TCustomForm::Show() {
 }
 
 void TCustomForm::Close() {
-    if (installed_hooks)
-        installed_hooks->FormClosed(*this);
+    if (TApplicationHooks* hooks = ApplicationHooks())
+        hooks->FormClosed(*this);
     else
         Hide();
 }

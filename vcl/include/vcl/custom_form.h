@@ -1,0 +1,77 @@
+// TCustomForm and TForm: top-level windows built from their descriptions.
+#pragma once
+
+#include "vcl/scrolling_win_control.h"
+
+namespace vcl {
+
+class TCustomForm : public TScrollingWinControl {
+    VCL_CLASS(TCustomForm)
+
+public:
+    // The form of a designed class: its description is read by the class's loader.
+    explicit TCustomForm(TComponent* owner);
+    // A form with the defaults only, whatever its class: no description is read.
+    TCustomForm(TComponent* owner, int dummy);
+    ~TCustomForm() override;
+
+    void SetClientWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetClientHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+    bool OldCreateOrder() const noexcept { return old_create_order_; }
+    void SetOldCreateOrder(bool old_create_order) { old_create_order_ = old_create_order; }
+    int PixelsPerInch() const noexcept { return pixels_per_inch_; }
+    void SetPixelsPerInch(int pixels_per_inch);
+    int TextHeight() const noexcept { return text_height_; }
+    void SetTextHeight(int text_height) { text_height_ = text_height; }
+
+    TNotifyEvent OnCreate() const noexcept { return on_create_; }
+    void SetOnCreate(TNotifyEvent event) { on_create_ = event; }
+    TNotifyEvent OnDestroy() const noexcept { return on_destroy_; }
+    void SetOnDestroy(TNotifyEvent event) { on_destroy_ = event; }
+
+    // The control that has the focus in this window, or nullptr.
+    TWinControl* ActiveControl() const noexcept { return active_control_; }
+    void SetActiveControl(TWinControl* control);
+    // Moves the focus along the Tab cycle.
+    void SelectNext(bool forward);
+
+    bool IsWindow() const noexcept override { return true; }
+
+    // Makes the window visible; the first time, the focus goes to the start of the Tab cycle.
+    void Show();
+    void Close();
+
+    // OnCreate, unless OldCreateOrder (then the description reader raised it already).
+    void AfterConstruction() override;
+    // Hides the window and raises OnDestroy while every component is still alive.
+    void BeforeDestruction() override;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+    std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
+
+private:
+    friend class TDesignLoader;
+    void DoCreate();
+    void DoDestroy();
+
+    TWinControl* active_control_ = nullptr;
+    TNotifyEvent on_create_;
+    TNotifyEvent on_destroy_;
+    int pixels_per_inch_ = 96;
+    int text_height_ = 13;
+    bool old_create_order_ = false;
+    bool created_new_ = false;
+};
+
+class TForm : public TCustomForm {
+    VCL_CLASS(TForm)
+
+public:
+    using TCustomForm::TCustomForm;
+};
+
+// The form that contains `control` (or is it), or nullptr.
+TCustomForm* GetParentForm(const TControl* control) noexcept;
+
+}  // namespace vcl

@@ -1,0 +1,13 @@
+// A component's description, found among the program's resources by its class name.
+#pragma once
+
+namespace vcl {
+
+class TComponent;
+struct TClassInfo;
+
+// Reads the description named after `info` (an RCDATA resource) into `root`, with the layer's
+// standard classes; EResNotFound "Resource <class name> not found" when there is none.
+void ReadDescription(TComponent& root, const TClassInfo& info);
+
+}  // namespace vcl
