@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include "probe_component.h"
@@ -156,6 +159,95 @@ TEST(Component, RemoveFreeNotificationStopsTheNotice) {
     watched->RemoveFreeNotification(&watcher);
     delete watched;
     EXPECT_TRUE(watcher.notifications.empty());
+}
+
+// Runs `on_remove` when told of a removal, as a handler that tidies up in reply does.
+class Reacting : public test::ProbeComponent {
+public:
+    using ProbeComponent::ProbeComponent;
+    std::function<void(TComponent*)> on_remove;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        ProbeComponent::Notification(component, operation);
+        if (operation == TOperation::opRemove && on_remove) std::exchange(on_remove, nullptr)(component);
+    }
+};
+
+TEST(Component, ComponentsDestroyedOrAddedInsideANotificationAreHandledInPlace) {
+    Journal journal;
+    TComponent owner(nullptr);
+    auto make = [&](const char* name) {
+        auto* component = new Reacting(&owner, name, journal);
+        component->SetName(name);
+        return component;
+    };
+    Reacting* a = make("a");
+    Reacting* earlier = make("earlier");
+    Reacting* reacting = make("reacting");
+    Reacting* b = make("b");
+    Reacting* later = make("later");
+    Reacting* c = make("c");
+    // Told of a's end, it destroys one sibling already told and one not yet told, and adds one.
+    TComponent* added = nullptr;
+    reacting->on_remove = [&](TComponent*) {
+        delete earlier;
+        delete later;
+        added = new TComponent(&owner);
+    };
+    journal.clear();
+    delete a;
+
+    const Journal expected{"before probe a", "destroy a",
+                           "earlier told of a",
+                           "reacting told of a",
+                           "before probe earlier", "destroy earlier",
+                           "reacting told of earlier", "b told of earlier", "later told of earlier", "c told of earlier",
+                           "before probe later", "destroy later",
+                           "reacting told of later", "b told of later", "c told of later",
+                           "b told of a", "c told of a"};
+    EXPECT_EQ(journal, expected) << "the destroyed ones are passed over, the added one is not told";
+    const std::vector<TComponent*> left{reacting, b, c, added};
+    ASSERT_EQ(owner.ComponentCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(owner.Components(i), left[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(left[static_cast<std::size_t>(i)]->ComponentIndex(), i);
+    }
+}
+
+TEST(Component, AWatcherThatDestroysAnotherWatcherOfTheSameComponent) {
+    Journal journal;
+    auto* watched = new ProbeComponent(nullptr, "watched", journal);
+    watched->SetName("Watched");
+    auto first = std::make_unique<Reacting>(nullptr, "first", journal);
+    auto* second = new ProbeComponent(nullptr, "second", journal);
+    auto* third = new Reacting(nullptr, "third", journal);
+    watched->FreeNotification(first.get());
+    watched->FreeNotification(second);
+    watched->FreeNotification(third);
+    // Told last first: third hears first and destroys second, which must then not be told.
+    third->on_remove = [&](TComponent*) { delete second; };
+    delete watched;
+    EXPECT_EQ(journal, (Journal{"before probe watched", "destroy watched", "third told of Watched",
+                                "before probe second", "destroy second", "first told of Watched"}));
+    delete third;
+}
+
+TEST(Component, RemovalsKeepTheOrderAndTheIndexesOfTheRest) {
+    // Removing from the front, the back and the middle, with the list read in between.
+    TComponent owner(nullptr);
+    std::vector<TComponent*> alive;
+    for (int i = 0; i < 40; ++i) alive.push_back(new TComponent(&owner));
+    const int removals[] = {0, 38, 17, 0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2, 3};
+    for (int removal : removals) {
+        delete alive[static_cast<std::size_t>(removal)];
+        alive.erase(alive.begin() + removal);
+        ASSERT_EQ(owner.ComponentCount(), static_cast<int>(alive.size()));
+        for (std::size_t i = 0; i < alive.size(); ++i) {
+            EXPECT_EQ(alive[i]->ComponentIndex(), static_cast<int>(i));
+            EXPECT_EQ(owner.Components(static_cast<int>(i)), alive[i]);
+        }
+    }
 }
 
 // A derived class whose pre-destruction handler depends on its own members, as a form's

@@ -1,6 +1,7 @@
 #include "vcl/component_list.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "vcl/exception.h"
 
@@ -29,17 +30,22 @@ TComponentList::~TComponentList() { TComponentList::Clear(); }
 
 TComponent* TComponentList::Items(int index) const {
     if (index < 0 || index >= Count()) throw EListError(Format(SListIndexError, {std::to_string(index)}));
+    Purge();
     return items_[static_cast<std::size_t>(index)];
 }
 
 int TComponentList::IndexOf(const TComponent* component) const noexcept {
+    if (component && !listed_.contains(component)) return -1;
+    Purge();
     auto found = std::find(items_.begin(), items_.end(), component);
     return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
 }
 
 int TComponentList::Add(TComponent* component) {
+    Purge();
     items_.push_back(component);
-    if (component) component->FreeNotification(nexus_.get());
+    ++count_;
+    if (component && listed_[component]++ == 0) component->FreeNotification(nexus_.get());
     return Count() - 1;
 }
 
@@ -52,6 +58,7 @@ int TComponentList::Remove(TComponent* component) {
 void TComponentList::Delete(int index) {
     TComponent* component = Items(index);
     items_.erase(items_.begin() + index);
+    --count_;
     Unwatch(component);
     Dispose(component);
 }
@@ -60,6 +67,7 @@ TComponent* TComponentList::Extract(TComponent* component) {
     const int index = IndexOf(component);
     if (index < 0) return nullptr;
     items_.erase(items_.begin() + index);
+    --count_;
     Unwatch(component);
     return component;
 }
@@ -67,14 +75,39 @@ TComponent* TComponentList::Extract(TComponent* component) {
 void TComponentList::Clear() {
     // One at a time, last first, while the rest are still watched: destroying one entry may
     // destroy others (the components it owns), which then leave the list by themselves.
-    while (!items_.empty()) Delete(Count() - 1);
+    while (Count() > 0) Delete(Count() - 1);
 }
 
-void TComponentList::Forget(TComponent* component) noexcept { std::erase(items_, component); }
+void TComponentList::Forget(TComponent* component) noexcept {
+    const auto listed = listed_.find(component);
+    if (listed == listed_.end()) return;
+    count_ -= listed->second;
+    listed_.erase(listed);
+    // Dropped from items_ later, all in one pass. Its address may come back for a new component
+    // only through Add, which purges first.
+    forgotten_.push_back(component);
+}
+
+void TComponentList::Purge() const {
+    if (forgotten_.empty()) return;
+    if (forgotten_.size() == 1) {
+        std::erase(items_, forgotten_.front());
+    } else {
+        std::sort(forgotten_.begin(), forgotten_.end(), std::less<>());
+        std::erase_if(items_, [this](const TComponent* item) {
+            return item && std::binary_search(forgotten_.begin(), forgotten_.end(), item, std::less<>());
+        });
+    }
+    forgotten_.clear();
+}
 
 void TComponentList::Unwatch(TComponent* component) {
     // The same component may stand in the list more than once; keep watching while it does.
-    if (component && IndexOf(component) < 0) component->RemoveFreeNotification(nexus_.get());
+    if (!component) return;
+    const auto listed = listed_.find(component);
+    if (listed == listed_.end() || --listed->second > 0) return;
+    listed_.erase(listed);
+    component->RemoveFreeNotification(nexus_.get());
 }
 
 void TComponentList::Dispose(TComponent* component) {

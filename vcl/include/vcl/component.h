@@ -4,8 +4,15 @@
 // destroyed. A component's name is empty or an identifier unique among its owner's components
 // (compared without regard to case). A component that asked to be told of another's destruction
 // receives Notification(other, opRemove) before the other is gone.
+//
+// Adding a component to its owner and removing it cost O(1) amortised: each component knows
+// its slot in the owner's list, and a removed one leaves its slot empty until the list is
+// packed (when empty slots outnumber the others, or an index is asked for). A notification
+// walks the owner's list in place; slots do not move while a walk is on, so components may be
+// destroyed or added from inside a notification.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +28,6 @@ enum TComponentStateFlag : std::uint8_t {
     csLoading = 1,       // its description is being read; Loaded() clears it
     csReading = 2,       // its own properties are being read
     csDestroying = 4,    // BeforeDestruction has run
-    csFreeNotification = 8,
 };
 using TComponentState = std::uint8_t;
 
@@ -35,7 +41,7 @@ public:
     ~TComponent() override;
 
     TComponent* Owner() const noexcept { return owner_; }
-    int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
+    int ComponentCount() const noexcept { return static_cast<int>(component_count_); }
     // Raises EListError for an index outside 0..ComponentCount()-1.
     TComponent* Components(int index) const;
     int ComponentIndex() const noexcept;  // place in the owner's list, -1 without owner
@@ -72,14 +78,31 @@ protected:
 private:
     friend class TFormReader;
 
+    // A free-notification link, kept on both sides; each side knows the other's slot of it.
+    struct TLink {
+        TComponent* other = nullptr;  // nullptr: the link was removed
+        std::size_t other_slot = 0;
+    };
+
     void ValidateRename(const TComponent* component, std::string_view new_name) const;
     void Insert(TComponent* component);
     void Remove(TComponent* component);
-    void Unlink(TComponent* component) noexcept;
+    TComponent* LastComponent() const noexcept;
+    void TidyComponents() const;
+    void PackComponents() const;
+    std::size_t FindLink(const TComponent* other) const noexcept;
+    void Unlink(std::size_t slot) noexcept;
+    void TidyLinks() noexcept;
 
     TComponent* owner_ = nullptr;
-    std::vector<TComponent*> components_;
-    std::vector<TComponent*> free_notifies_;
+    std::size_t owner_slot_ = 0;  // this component's slot in its owner's list
+    // The owned components in insertion order from first_slot_ on, nullptr where one left.
+    mutable std::vector<TComponent*> slots_;
+    mutable std::size_t first_slot_ = 0;
+    std::size_t component_count_ = 0;
+    int walks_ = 0;  // notifications walking slots_ right now; the slots stay put meanwhile
+    std::vector<TLink> links_;
+    std::size_t link_count_ = 0;
     std::string name_;
     TComponentState state_ = 0;
 };

@@ -1,7 +1,12 @@
 // TComponentList: a list of components that watches each entry for its destruction.
+//
+// Adding costs O(1) amortised, and so does an entry's destruction elsewhere: the entry is
+// noted as gone and the list drops all such entries in one pass the next time it is read by
+// index or searched. Count() stays exact throughout.
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "vcl/component.h"
@@ -18,7 +23,7 @@ public:
     bool OwnsObjects() const noexcept { return owns_objects_; }
     void SetOwnsObjects(bool owns_objects) noexcept { owns_objects_ = owns_objects; }
 
-    int Count() const noexcept { return static_cast<int>(items_.size()); }
+    int Count() const noexcept { return count_; }
     // Raises EListError for an index outside 0..Count()-1.
     TComponent* Items(int index) const;
     int IndexOf(const TComponent* component) const noexcept;
@@ -33,10 +38,14 @@ public:
 private:
     class TNexus;
     void Forget(TComponent* component) noexcept;  // the entry was destroyed elsewhere
+    void Purge() const;                            // drops the forgotten entries
     void Unwatch(TComponent* component);
     void Dispose(TComponent* component);
 
-    std::vector<TComponent*> items_;
+    mutable std::vector<TComponent*> items_;  // may still hold forgotten entries
+    mutable std::vector<const TComponent*> forgotten_;
+    std::unordered_map<const TComponent*, int> listed_;  // how many entries hold each component
+    int count_ = 0;
     std::unique_ptr<TComponent> nexus_;  // receives the free notifications
     bool owns_objects_ = true;
 };
