@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "uFrame1.h"
@@ -39,53 +40,56 @@ TEST(Frames, ANewFrameIsNamedByItsDescriptionOwnsItsTwoControlsAndHasNoParent) {
     EXPECT_TRUE(frame->TabStop());
 }
 
-struct FrameCase {
-    const char* memo_line;
-    vcl::TRect frame;
-    vcl::TRect button;
-    vcl::TRect memo;
-    int range_width;
-    int range_height;
-};
-
+// Each frame class reads its own description (its memo says the frame's name) and, alone,
+// scrolls over exactly the extent of its controls.
 template <typename Frame>
-void CheckFrame(const FrameCase& c) {
+void CheckFrame() {
     Frame* frame = nullptr;
     auto owner = OwnerWith(frame);
     SCOPED_TRACE(frame->Name());
-    EXPECT_EQ(frame->BoundsRect(), c.frame);
-    EXPECT_EQ(frame->Button1->BoundsRect(), c.button);
-    EXPECT_EQ(frame->Button1->Caption(), "Button1");
-    EXPECT_EQ(frame->Memo1->BoundsRect(), c.memo);
-    EXPECT_EQ(frame->Memo1->Lines()->Strings(), std::vector<std::string>{c.memo_line});
-    EXPECT_EQ(frame->Memo1->ImeName(), "Microsoft Office IME 2007");
-    EXPECT_EQ(frame->HorzScrollBar().Range, c.range_width);
-    EXPECT_EQ(frame->VertScrollBar().Range, c.range_height);
+    EXPECT_EQ(frame->Memo1->Lines()->Strings(), std::vector<std::string>{frame->Name()});
+    int right = 0, bottom = 0;
+    const vcl::TControl* controls[] = {frame->Button1, frame->Memo1};
+    for (const vcl::TControl* control : controls) {
+        right = std::max(right, control->Left() + control->Width());
+        bottom = std::max(bottom, control->Top() + control->Height());
+    }
+    EXPECT_EQ(frame->HorzScrollBar().Range, right);
+    EXPECT_EQ(frame->VertScrollBar().Range, bottom);
+    EXPECT_EQ(frame->VertScrollBar().Visible, bottom > frame->Height());
 }
 
-TEST(Frames, EachDescriptionGivesItsOwnGeometryAndText) {
-    CheckFrame<TFrame1>({"Frame1", {0, 0, 320, 240}, {263, 231, 338, 256}, {24, 207, 241, 400}, 338, 400});
-    CheckFrame<TFrame2>({"Frame2", {0, 0, 320, 240}, {285, 72, 360, 97}, {159, 143, 376, 336}, 376, 336});
-    CheckFrame<TFrame3>({"Frame3", {0, 0, 331, 272}, {280, 189, 355, 214}, {-46, 191, 171, 384}, 355, 384});
+TEST(Frames, EachReadsItsOwnDescriptionAndScrollsOverItsControls) {
+    CheckFrame<TFrame1>();
+    CheckFrame<TFrame2>();
+    CheckFrame<TFrame3>();
 }
 
+// What the descriptions do not store is left as a new control has it: reading the stored
+// properties must not change any other (a setter that resets its neighbours, a value applied
+// to the wrong component).
 TEST(Frames, UnstoredPropertiesKeepTheirDefaults) {
     TFrame1* frame = nullptr;
     auto owner = OwnerWith(frame);
-    vcl::TMemo* memo = frame->Memo1;
-    EXPECT_TRUE(memo->Visible());
-    EXPECT_TRUE(memo->Enabled());
-    EXPECT_TRUE(memo->WordWrap());
-    EXPECT_EQ(memo->ScrollBars(), vcl::TScrollStyle::ssNone);
-    EXPECT_FALSE(memo->ReadOnly());
-    EXPECT_TRUE(memo->WantReturns());
-    EXPECT_FALSE(memo->WantTabs());
-    EXPECT_TRUE(memo->TabStop());
-    EXPECT_TRUE(frame->Button1->TabStop());
-    EXPECT_TRUE(frame->Button1->Enabled());
-    EXPECT_TRUE(frame->ParentFont());
-    EXPECT_TRUE(frame->ParentColor());
-    EXPECT_TRUE(memo->ParentFont());
+    TComponent fresh_owner(nullptr);
+    const auto* memo = frame->Memo1;
+    const auto* fresh_memo = new vcl::TMemo(&fresh_owner);
+    const auto* button = frame->Button1;
+    const auto* fresh_button = new vcl::TButton(&fresh_owner);
+    const auto* fresh_frame = new vcl::TFrame(&fresh_owner);
+    EXPECT_EQ(memo->Visible(), fresh_memo->Visible());
+    EXPECT_EQ(memo->Enabled(), fresh_memo->Enabled());
+    EXPECT_EQ(memo->WordWrap(), fresh_memo->WordWrap());
+    EXPECT_EQ(memo->ScrollBars(), fresh_memo->ScrollBars());
+    EXPECT_EQ(memo->ReadOnly(), fresh_memo->ReadOnly());
+    EXPECT_EQ(memo->WantReturns(), fresh_memo->WantReturns());
+    EXPECT_EQ(memo->WantTabs(), fresh_memo->WantTabs());
+    EXPECT_EQ(memo->TabStop(), fresh_memo->TabStop());
+    EXPECT_EQ(memo->ParentFont(), fresh_memo->ParentFont());
+    EXPECT_EQ(button->TabStop(), fresh_button->TabStop());
+    EXPECT_EQ(button->Enabled(), fresh_button->Enabled());
+    EXPECT_EQ(frame->ParentFont(), fresh_frame->ParentFont());
+    EXPECT_EQ(frame->ParentColor(), fresh_frame->ParentColor());
 }
 
 TEST(Frames, AHostedFrameShowsTheFontAndColourOfItsParent) {

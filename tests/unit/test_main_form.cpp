@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -36,47 +37,42 @@ struct MainFormTest : ::testing::Test {
     }
 };
 
+// What the stored values are is the .dfm's business (test_program_forms); here, what the
+// window makes of them: its fields bound, the tree of parents, and the panels aligned.
 TEST_F(MainFormTest, IsBuiltFromItsDescription) {
     EXPECT_EQ(form->Name(), "MainForm");
-    EXPECT_EQ(form->Caption(), "MainForm");
-    EXPECT_EQ(form->ClientWidth(), 490);
-    EXPECT_EQ(form->ClientHeight(), 379);
-    EXPECT_EQ(form->Color(), vcl::clBtnFace);
-    EXPECT_EQ(form->Font()->Name(), "Tahoma");
-    EXPECT_EQ(form->Font()->Height(), -11);
-    EXPECT_EQ(form->Font()->Color(), vcl::clWindowText);
-    EXPECT_FALSE(form->OldCreateOrder());
-    EXPECT_EQ(form->TextHeight(), 13);
     EXPECT_FALSE(form->Visible()) << "nothing shows before the application runs";
 
     struct Expected {
         TWinControl* control;
         const char* name;
         TWinControl* parent;
-        vcl::TRect bounds;
         int tab_order;
     };
     const Expected expected[] = {
-        {form->Panel1, "Panel1", form, {0, 0, 490, 41}, 0},
-        {form->Button1, "Button1", form->Panel1, {24, 8, 99, 33}, 0},
-        {form->Button2, "Button2", form->Panel1, {104, 8, 179, 33}, 1},
-        {form->Button3, "Button3", form->Panel1, {185, 8, 260, 33}, 2},
-        {form->Panel2, "Panel2", form, {0, 41, 490, 82}, 1},
-        {form->Panel3, "Panel3", form, {0, 82, 490, 379}, 2},
+        {form->Panel1, "Panel1", form, 0},          {form->Button1, "Button1", form->Panel1, 0},
+        {form->Button2, "Button2", form->Panel1, 1}, {form->Button3, "Button3", form->Panel1, 2},
+        {form->Panel2, "Panel2", form, 1},          {form->Panel3, "Panel3", form, 2},
     };
     for (const Expected& e : expected) {
         ASSERT_NE(e.control, nullptr) << e.name;
-        EXPECT_EQ(e.control->Name(), e.name);
-        EXPECT_EQ(e.control->Caption(), e.name);
+        EXPECT_EQ(e.control, form->FindComponent(e.name)) << e.name;
         EXPECT_EQ(e.control->Owner(), form) << e.name;
         EXPECT_EQ(e.control->Parent(), e.parent) << e.name;
-        EXPECT_EQ(e.control->BoundsRect(), e.bounds) << e.name;
         EXPECT_EQ(e.control->TabOrder(), e.tab_order) << e.name;
-        EXPECT_EQ(e.control->Font()->Name(), "Tahoma") << e.name << " takes the window's font";
+        EXPECT_EQ(e.control->Font()->Name(), form->Font()->Name()) << e.name << " takes the window's font";
     }
-    EXPECT_EQ(form->Panel3->Width(), 490);
-    EXPECT_EQ(form->Panel3->Height(), 297);
-    EXPECT_EQ(form->Panel3->ClientRect(), (vcl::TRect{1, 1, 489, 296})) << "inside the 1-pixel bevel";
+}
+
+TEST_F(MainFormTest, ThePanelsStackFromTheTopAndPanel3FillsTheRest) {
+    const int width = form->ClientWidth();
+    const int panel1_bottom = form->Panel1->Height();
+    const int panel2_bottom = panel1_bottom + form->Panel2->Height();
+    EXPECT_EQ(form->Panel1->BoundsRect(), (vcl::TRect{0, 0, width, panel1_bottom}));
+    EXPECT_EQ(form->Panel2->BoundsRect(), (vcl::TRect{0, panel1_bottom, width, panel2_bottom}));
+    EXPECT_EQ(form->Panel3->BoundsRect(), (vcl::TRect{0, panel2_bottom, width, form->ClientHeight()}));
+    EXPECT_EQ(form->Panel3->ClientRect(), (vcl::TRect{1, 1, width - 1, form->ClientHeight() - panel2_bottom - 1}))
+        << "inside the 1-pixel bevel";
 }
 
 TEST_F(MainFormTest, EventsAreBoundToTheWindowsHandlers) {
@@ -203,31 +199,40 @@ TEST_F(MainFormTest, TabCycleVisitsTheShownFrameBeforeItsControlsAndWraps) {
     EXPECT_EQ(cycle, expected) << "hidden frames and their controls are passed over";
 }
 
-// Frame by frame, alone in Panel3 at the window's first size.
-struct ScrollCase {
-    int frame;
-    int range_width;
-    int range_height;
-};
+// The farthest right and bottom edges of a container's visible controls, unscrolled: what
+// its scroll ranges must cover.
+std::pair<int, int> FarthestEdges(const TWinControl& container) {
+    int right = 0, bottom = 0;
+    for (int i = 0; i < container.ControlCount(); ++i) {
+        const vcl::TControl* control = container.Controls(i);
+        if (!control->Visible()) continue;
+        right = std::max(right, control->Left() + control->Width());
+        bottom = std::max(bottom, control->Top() + control->Height());
+    }
+    return {right, bottom};
+}
 
+// Frame by frame, alone in Panel3 at the window's first size: each is too tall for it and
+// narrow enough, so it scrolls vertically only, whatever the width of the scroll bars.
 TEST(MainFormScrolling, EachFrameScrollsVerticallyOnlyForEveryCommonScrollBarExtent) {
-    const ScrollCase cases[] = {{1, 338, 400}, {2, 376, 336}, {3, 355, 384}};
     for (int extent = 14; extent <= 17; ++extent) {
         vcl::SetScrollBarExtent(extent);
         auto application = std::make_unique<TComponent>(nullptr);
         TMainForm* form = test::CreateMainForm(application.get());
-        for (const ScrollCase& c : cases) {
-            TMainFormInside::SelectFrame(*form, c.frame + 1);
-            TFrame* frame = std::vector<TFrame*>{Frame1, Frame2, Frame3}[static_cast<std::size_t>(c.frame - 1)];
-            SCOPED_TRACE("Frame" + std::to_string(c.frame) + ", extent " + std::to_string(extent));
-            EXPECT_EQ(frame->Width(), 488);
-            EXPECT_EQ(frame->Height(), 295);
-            EXPECT_EQ(frame->HorzScrollBar().Range, c.range_width);
-            EXPECT_EQ(frame->VertScrollBar().Range, c.range_height);
+        for (int code = 2; code <= 4; ++code) {
+            TMainFormInside::SelectFrame(*form, code);
+            TFrame* frame = std::vector<TFrame*>{Frame1, Frame2, Frame3}[static_cast<std::size_t>(code - 2)];
+            SCOPED_TRACE(frame->Name() + ", extent " + std::to_string(extent));
+            const vcl::TRect panel = form->Panel3->ClientRect();
+            EXPECT_EQ(frame->Width(), panel.Width()) << "aligned to the panel's client area";
+            EXPECT_EQ(frame->Height(), panel.Height());
+            const auto [right, bottom] = FarthestEdges(*frame);
+            EXPECT_EQ(frame->HorzScrollBar().Range, right);
+            EXPECT_EQ(frame->VertScrollBar().Range, bottom);
             EXPECT_TRUE(frame->VertScrollBar().Visible);
             EXPECT_FALSE(frame->HorzScrollBar().Visible);
-            EXPECT_EQ(frame->ClientWidth(), 488 - extent);
-            EXPECT_EQ(frame->VertScrollBar().MaxPosition(), c.range_height - 295);
+            EXPECT_EQ(frame->ClientWidth(), panel.Width() - extent);
+            EXPECT_EQ(frame->VertScrollBar().MaxPosition(), bottom - panel.Height());
         }
     }
     vcl::SetScrollBarExtent(17);
