@@ -22,6 +22,18 @@ void CountComponents(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The same N components created and destroyed with no owner and no list: the cost of the
+// memory itself, which grows by more than N once the components no longer fit the caches.
+void BM_Ownership_UnownedReference(benchmark::State& state) {
+    std::vector<std::unique_ptr<TComponent>> components(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        for (auto& component : components) component = std::make_unique<TComponent>(nullptr);
+        for (auto& component : components) component.reset();
+    }
+    CountComponents(state);
+}
+BENCHMARK(BM_Ownership_UnownedReference)->Apply(OwnershipSizes);
+
 // N components under one owner, then the owner destroyed: it destroys them last first, and
 // each removal is heard by the owner and by every component still owned.
 void BM_Ownership_CreateAndDestroyOwner(benchmark::State& state) {
