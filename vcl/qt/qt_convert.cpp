@@ -5,28 +5,68 @@
 
 namespace vcl::qt {
 
+namespace {
+
+// Where each system colour comes from in the desktop's palette.
+struct SystemColorSource {
+    TColor Color;
+    QPalette::ColorGroup Group;
+    QPalette::ColorRole Role;
+};
+
+constexpr SystemColorSource SystemColorSources[] = {
+    {clScrollBar, QPalette::Current, QPalette::Button},
+    {clBackground, QPalette::Current, QPalette::Button},
+    {clActiveCaption, QPalette::Current, QPalette::Button},
+    {clInactiveCaption, QPalette::Current, QPalette::Button},
+    {clMenu, QPalette::Current, QPalette::Button},
+    {clWindow, QPalette::Current, QPalette::Base},
+    {clWindowFrame, QPalette::Current, QPalette::Button},
+    {clMenuText, QPalette::Current, QPalette::WindowText},
+    {clWindowText, QPalette::Current, QPalette::Text},
+    {clCaptionText, QPalette::Current, QPalette::WindowText},
+    {clActiveBorder, QPalette::Current, QPalette::Button},
+    {clInactiveBorder, QPalette::Current, QPalette::Button},
+    {clAppWorkSpace, QPalette::Current, QPalette::Button},
+    {clHighlight, QPalette::Current, QPalette::Highlight},
+    {clHighlightText, QPalette::Current, QPalette::HighlightedText},
+    {clBtnFace, QPalette::Current, QPalette::Button},
+    {clBtnShadow, QPalette::Current, QPalette::Dark},
+    {clGrayText, QPalette::Disabled, QPalette::Text},
+    {clBtnText, QPalette::Current, QPalette::ButtonText},
+    {clInactiveCaptionText, QPalette::Current, QPalette::WindowText},
+    {clBtnHighlight, QPalette::Current, QPalette::Light},
+    {cl3DDkShadow, QPalette::Current, QPalette::Shadow},
+    {cl3DLight, QPalette::Current, QPalette::Midlight},
+    {clInfoText, QPalette::Current, QPalette::ToolTipText},
+    {clInfoBk, QPalette::Current, QPalette::ToolTipBase},
+};
+
+constexpr const SystemColorSource* FindSystemColorSource(TColor color) {
+    for (const SystemColorSource& source : SystemColorSources)
+        if (SystemColorIndex(source.Color) == SystemColorIndex(color)) return &source;
+    return nullptr;
+}
+
+constexpr bool EverySystemColorHasASource() {
+    for (const TIdentEntry& entry : ColorIdents)
+        if (IsSystemColor(entry.Value) && !FindSystemColorSource(entry.Value)) return false;
+    return true;
+}
+static_assert(EverySystemColorHasASource(), "a system colour that a description may store has no palette colour");
+
+}  // namespace
+
 QColor ToQColor(TColor color, const QPalette& desktop) {
     if (!IsSystemColor(color)) {
         const auto rgb = static_cast<std::uint32_t>(color);
         return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                       static_cast<int>((rgb >> 16) & 0xFF));
     }
-    switch (SystemColorIndex(color)) {
-    case 5: return desktop.color(QPalette::Base);               // clWindow
-    case 8: return desktop.color(QPalette::Text);               // clWindowText
-    case 13: return desktop.color(QPalette::Highlight);         // clHighlight
-    case 14: return desktop.color(QPalette::HighlightedText);   // clHighlightText
-    case 16: return desktop.color(QPalette::Dark);              // clBtnShadow
-    case 17: return desktop.color(QPalette::Disabled, QPalette::Text);  // clGrayText
-    case 18: return desktop.color(QPalette::ButtonText);        // clBtnText
-    case 20: return desktop.color(QPalette::Light);             // clBtnHighlight
-    case 21: return desktop.color(QPalette::Shadow);            // cl3DDkShadow
-    case 22: return desktop.color(QPalette::Midlight);          // cl3DLight
-    case 23: return desktop.color(QPalette::ToolTipText);       // clInfoText
-    case 24: return desktop.color(QPalette::ToolTipBase);       // clInfoBk
-    case 7: case 9: case 19: return desktop.color(QPalette::WindowText);
-    default: return desktop.color(QPalette::Button);            // clBtnFace and the rest
-    }
+    // An index that no system colour has (a stored value from elsewhere) shows as a button face.
+    const SystemColorSource* source = FindSystemColorSource(color);
+    if (!source) source = FindSystemColorSource(clBtnFace);
+    return desktop.color(source->Group, source->Role);
 }
 
 QFont ToQFont(const TFont& font) {
