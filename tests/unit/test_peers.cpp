@@ -9,6 +9,7 @@
 #include "vcl/stdctrls.h"
 
 using vcl::TComponent;
+using vcl::TControlKind;
 using vcl::TControlPeer;
 using vcl::TPeerChange;
 using vcl::TWinControl;
@@ -18,6 +19,7 @@ namespace {
 struct Log {
     std::vector<std::string> created;
     std::vector<std::string> destroyed;
+    std::vector<std::pair<std::string, TControlKind>> kinds;
     std::vector<std::pair<std::string, TPeerChange>> changes;
 };
 
@@ -37,19 +39,14 @@ private:
 class FakeFactory final : public vcl::TPeerFactory {
 public:
     explicit FakeFactory(Log& log) : log_(log) {}
-    std::unique_ptr<TControlPeer> CreateFormPeer(vcl::TCustomForm& c) override { return Make(c); }
-    std::unique_ptr<TControlPeer> CreatePanelPeer(vcl::TPanel& c) override { return Make(c); }
-    std::unique_ptr<TControlPeer> CreateButtonPeer(vcl::TButton& c) override { return Make(c); }
-    std::unique_ptr<TControlPeer> CreateMemoPeer(vcl::TMemo& c) override {
-        auto peer = std::make_unique<FakePeer>(c, log_);
-        peer->text = c.StoredText();
+    std::unique_ptr<TControlPeer> CreatePeer(TWinControl& control, TControlKind kind) override {
+        log_.kinds.emplace_back(control.Name(), kind);
+        auto peer = std::make_unique<FakePeer>(control, log_);
+        if (kind == TControlKind::Memo) peer->text = dynamic_cast<vcl::TMemo&>(control).StoredText();
         return peer;
     }
-    std::unique_ptr<TControlPeer> CreateScrollingPeer(vcl::TScrollingWinControl& c) override { return Make(c); }
-    std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& c) override { return Make(c); }
 
 private:
-    std::unique_ptr<TControlPeer> Make(TWinControl& c) { return std::make_unique<FakePeer>(c, log_); }
     Log& log_;
 };
 
@@ -163,6 +160,47 @@ TEST_F(PeerTest, ShowingTheWindowFocusesTheFirstControlOfItsCycle) {
     EXPECT_NE(std::find(log.changes.begin(), log.changes.end(),
                         std::pair<std::string, TPeerChange>{"Button", TPeerChange::Focus}),
               log.changes.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PeerTest, EachControlAsksForThePeerOfItsKind) {
+    auto* button = Make<vcl::TButton>(shown, "Button");
+    auto* plain = Make<TWinControl>(shown, "Plain");
+    form->Show();
+    hidden->Show();
+    const std::vector<std::pair<std::string, TControlKind>> expected{
+        {"Form", TControlKind::Form},          {"Panel", TControlKind::Panel},          {"Shown", TControlKind::Scrolling},
+        {"Button", TControlKind::Button},      {"Plain", TControlKind::Container},      {"Hidden", TControlKind::Scrolling},
+        {"Memo", TControlKind::Memo}};
+    EXPECT_EQ(log.kinds, expected);
+    EXPECT_TRUE(button->HandleAllocated() && plain->HandleAllocated());
+}
+
+// Each of the memo's own properties reaches its peer as a change of its own, and only as that.
+TEST_F(PeerTest, EveryMemoSetterTellsItsOwnChange) {
+    form->Show();
+    hidden->Show();
+    struct Row {
+        const char* setter;
+        void (*set)(vcl::TMemo&);
+        TPeerChange change;
+    };
+    const Row rows[] = {
+        {"SetReadOnly", [](vcl::TMemo& m) { m.SetReadOnly(true); }, TPeerChange::ReadOnly},
+        {"SetWordWrap", [](vcl::TMemo& m) { m.SetWordWrap(false); }, TPeerChange::WordWrap},
+        {"SetWantTabs", [](vcl::TMemo& m) { m.SetWantTabs(true); }, TPeerChange::WantTabs},
+        {"SetWantReturns", [](vcl::TMemo& m) { m.SetWantReturns(false); }, TPeerChange::WantReturns},
+        {"SetScrollBars", [](vcl::TMemo& m) { m.SetScrollBars(vcl::TScrollStyle::ssBoth); }, TPeerChange::ScrollBars},
+        {"Lines", [](vcl::TMemo& m) { m.Lines()->Add("more"); }, TPeerChange::Text},
+    };
+    for (const Row& row : rows) {
+        log.changes.clear();
+        row.set(*memo);
+        EXPECT_EQ(log.changes, (std::vector<std::pair<std::string, TPeerChange>>{{"Memo", row.change}})) << row.setter;
+    }
 }
 
 }  // namespace

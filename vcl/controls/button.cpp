@@ -18,6 +18,8 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
     SetTabStop(true);
 }
 
-std::unique_ptr<TControlPeer> TButton::CreatePeer(TPeerFactory& factory) { return factory.CreateButtonPeer(*this); }
+std::unique_ptr<TControlPeer> TButton::CreatePeer(TPeerFactory& factory) {
+    return factory.CreatePeer(*this, TControlKind::Button);
+}
 
 }  // namespace vcl

@@ -106,7 +106,7 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
 }
 
 std::unique_ptr<TControlPeer> TCustomForm::CreatePeer(TPeerFactory& factory) {
-    return factory.CreateFormPeer(*this);
+    return factory.CreatePeer(*this, TControlKind::Form);
 }
 
 TCustomForm* GetParentForm(const TControl* control) noexcept {

@@ -104,7 +104,7 @@ void TMemo::PeerDestroying() { stored_lines_ = CurrentLines(); }
 
 void TMemo::SetWordWrap(bool word_wrap) {
     word_wrap_ = word_wrap;
-    PeerChanged(TPeerChange::Text);
+    PeerChanged(TPeerChange::WordWrap);
 }
 
 void TMemo::SetScrollBars(TScrollStyle scroll_bars) {
@@ -114,9 +114,21 @@ void TMemo::SetScrollBars(TScrollStyle scroll_bars) {
 
 void TMemo::SetReadOnly(bool read_only) {
     read_only_ = read_only;
-    PeerChanged(TPeerChange::Enabled);
+    PeerChanged(TPeerChange::ReadOnly);
 }
 
-std::unique_ptr<TControlPeer> TMemo::CreatePeer(TPeerFactory& factory) { return factory.CreateMemoPeer(*this); }
+void TMemo::SetWantReturns(bool want_returns) {
+    want_returns_ = want_returns;
+    PeerChanged(TPeerChange::WantReturns);
+}
+
+void TMemo::SetWantTabs(bool want_tabs) {
+    want_tabs_ = want_tabs;
+    PeerChanged(TPeerChange::WantTabs);
+}
+
+std::unique_ptr<TControlPeer> TMemo::CreatePeer(TPeerFactory& factory) {
+    return factory.CreatePeer(*this, TControlKind::Memo);
+}
 
 }  // namespace vcl

@@ -65,6 +65,8 @@ void TPanel::AdjustClientRect(TRect& rect) const {
     if (rect.Bottom < rect.Top) rect.Bottom = rect.Top;
 }
 
-std::unique_ptr<TControlPeer> TPanel::CreatePeer(TPeerFactory& factory) { return factory.CreatePanelPeer(*this); }
+std::unique_ptr<TControlPeer> TPanel::CreatePeer(TPeerFactory& factory) {
+    return factory.CreatePeer(*this, TControlKind::Panel);
+}
 
 }  // namespace vcl

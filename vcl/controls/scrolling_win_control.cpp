@@ -127,7 +127,7 @@ void TScrollingWinControl::ScrollInView(const TControl* control) {
 }
 
 std::unique_ptr<TControlPeer> TScrollingWinControl::CreatePeer(TPeerFactory& factory) {
-    return factory.CreateScrollingPeer(*this);
+    return factory.CreatePeer(*this, TControlKind::Scrolling);
 }
 
 }  // namespace vcl

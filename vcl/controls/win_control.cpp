@@ -281,7 +281,7 @@ void TWinControl::DestroyHandle() {
 }
 
 std::unique_ptr<TControlPeer> TWinControl::CreatePeer(TPeerFactory& factory) {
-    return factory.CreateContainerPeer(*this);
+    return factory.CreatePeer(*this, TControlKind::Container);
 }
 
 void TWinControl::PeerChanged(TPeerChange change) {

@@ -29,6 +29,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateButtonPeer(TButton& button) { return MakePeer<ButtonPeer>(button); }
+std::unique_ptr<TControlPeer> CreateButtonPeer(TButton& button) { return MakePeer<ButtonPeer>(button); }
 
 }  // namespace vcl::qt

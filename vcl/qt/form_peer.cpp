@@ -60,6 +60,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateFormPeer(TCustomForm& form) { return MakePeer<FormPeer>(form); }
+std::unique_ptr<TControlPeer> CreateFormPeer(TCustomForm& form) { return MakePeer<FormPeer>(form); }
 
 }  // namespace vcl::qt

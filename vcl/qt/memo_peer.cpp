@@ -1,6 +1,7 @@
 // A memo: a plain-text editor that wraps at its width, shows no scroll bars unless told,
-// takes Enter as a line break and lets Tab move the focus on.
+// takes Enter as a line break and lets Tab move the focus on, each as its memo says.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -12,9 +13,35 @@ namespace vcl::qt {
 
 namespace {
 
+// Qt's editor takes Enter always and Ctrl+Enter never; a memo takes Ctrl+Enter always, and
+// Enter only while it wants returns. Otherwise Enter goes on to the form, for its default
+// button.
+class MemoEditor final : public QPlainTextEdit {
+public:
+    void SetWantReturns(bool want_returns) { want_returns_ = want_returns; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & Qt::ControlModifier)) {
+            if (!isReadOnly()) textCursor().insertBlock();
+            event->accept();
+            return;
+        }
+        if (enter && !want_returns_) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    bool want_returns_ = true;
+};
+
 class MemoPeer final : public WidgetPeer {
 public:
-    explicit MemoPeer(TMemo& memo) : WidgetPeer(memo, std::make_unique<QPlainTextEdit>()), memo_(memo) {
+    explicit MemoPeer(TMemo& memo) : WidgetPeer(memo, std::make_unique<MemoEditor>()), memo_(memo) {
         Editor()->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         Editor()->setFocusPolicy(Qt::StrongFocus);
     }
@@ -23,13 +50,11 @@ public:
 
 protected:
     void Apply(TPeerChange change) override {
-        QPlainTextEdit* editor = Editor();
+        MemoEditor* editor = Editor();
         switch (change) {
         case TPeerChange::Text: {
             const QString text = ToQString(memo_.StoredText());
             if (editor->toPlainText() != text) editor->setPlainText(text);
-            editor->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-            editor->setTabChangesFocus(!memo_.WantTabs());
             break;
         }
         case TPeerChange::ScrollBars: {
@@ -40,7 +65,12 @@ protected:
             editor->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             break;
         }
-        case TPeerChange::Enabled: editor->setReadOnly(memo_.ReadOnly()); break;
+        case TPeerChange::ReadOnly: editor->setReadOnly(memo_.ReadOnly()); break;
+        case TPeerChange::WordWrap:
+            editor->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            break;
+        case TPeerChange::WantTabs: editor->setTabChangesFocus(!memo_.WantTabs()); break;
+        case TPeerChange::WantReturns: editor->SetWantReturns(memo_.WantReturns()); break;
         default: break;
         }
     }
@@ -52,12 +82,12 @@ protected:
     }
 
 private:
-    QPlainTextEdit* Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }
+    MemoEditor* Editor() const { return static_cast<MemoEditor*>(Widget()); }
     TMemo& memo_;
 };
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateMemoPeer(TMemo& memo) { return MakePeer<MemoPeer>(memo); }
+std::unique_ptr<TControlPeer> CreateMemoPeer(TMemo& memo) { return MakePeer<MemoPeer>(memo); }
 
 }  // namespace vcl::qt

@@ -3,6 +3,14 @@
 
 #include "widget_peer.h"
 
+namespace vcl {
+class TCustomForm;
+class TPanel;
+class TButton;
+class TMemo;
+class TScrollingWinControl;
+}  // namespace vcl
+
 namespace vcl::qt {
 
 // A peer made and brought in line with its control.
@@ -13,14 +21,17 @@ std::unique_ptr<TControlPeer> MakePeer(Control& control) {
     return peer;
 }
 
+// The peer of each kind of control, defined next to its peer class.
+std::unique_ptr<TControlPeer> CreateFormPeer(TCustomForm& form);
+std::unique_ptr<TControlPeer> CreatePanelPeer(TPanel& panel);
+std::unique_ptr<TControlPeer> CreateButtonPeer(TButton& button);
+std::unique_ptr<TControlPeer> CreateMemoPeer(TMemo& memo);
+std::unique_ptr<TControlPeer> CreateScrollingPeer(TScrollingWinControl& control);
+std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control);
+
 class PeerFactory final : public TPeerFactory {
 public:
-    std::unique_ptr<TControlPeer> CreateFormPeer(TCustomForm& form) override;
-    std::unique_ptr<TControlPeer> CreatePanelPeer(TPanel& panel) override;
-    std::unique_ptr<TControlPeer> CreateButtonPeer(TButton& button) override;
-    std::unique_ptr<TControlPeer> CreateMemoPeer(TMemo& memo) override;
-    std::unique_ptr<TControlPeer> CreateScrollingPeer(TScrollingWinControl& control) override;
-    std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control) override;
+    std::unique_ptr<TControlPeer> CreatePeer(TWinControl& control, TControlKind kind) override;
 };
 
 }  // namespace vcl::qt

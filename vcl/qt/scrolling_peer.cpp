@@ -106,8 +106,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateScrollingPeer(TScrollingWinControl& control) { return MakePeer<ScrollingPeer>(control); }
+std::unique_ptr<TControlPeer> CreateScrollingPeer(TScrollingWinControl& control) { return MakePeer<ScrollingPeer>(control); }
 
-std::unique_ptr<TControlPeer> PeerFactory::CreateContainerPeer(TWinControl& control) { return MakePeer<ContainerPeer>(control); }
+std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control) { return MakePeer<ContainerPeer>(control); }
 
 }  // namespace vcl::qt

@@ -9,22 +9,33 @@
 namespace vcl {
 
 class TWinControl;
-class TCustomForm;
-class TPanel;
-class TButton;
-class TMemo;
-class TScrollingWinControl;
 
+// The kinds of windowed control that a display binding draws, each with a peer of its own.
+// A control class names its kind when it asks the factory for a peer.
+enum class TControlKind {
+    Form,       // TCustomForm: a window of its own
+    Panel,      // TPanel
+    Button,     // TButton
+    Memo,       // TMemo
+    Scrolling,  // TScrollingWinControl: frames
+    Container,  // any other TWinControl
+};
+
+// What changed in a control; each names one concern, which the peer mirrors on its own.
 enum class TPeerChange {
-    Bounds,      // Left, Top, Width, Height
-    Visible,     // the control's own Visible flag
-    Text,        // caption, or a memo's lines
+    Bounds,       // Left, Top, Width, Height
+    Visible,      // the control's own Visible flag
+    Text,         // caption, or a memo's lines
     Font,
     Color,
     Enabled,
-    ZOrder,      // the order of the control's children changed
-    ScrollBars,  // which scroll bars show, their ranges and positions
-    Focus,       // the model moved the focus to this control
+    ReadOnly,     // a memo's
+    WordWrap,     // a memo's
+    WantTabs,     // a memo's: whether Tab is typed or moves the focus on
+    WantReturns,  // a memo's: whether Enter is typed or goes to the form
+    ZOrder,       // the order of the control's children changed
+    ScrollBars,   // which scroll bars show, their ranges and positions
+    Focus,        // the model moved the focus to this control
 };
 
 class TControlPeer {
@@ -37,12 +48,8 @@ public:
 
 class TPeerFactory {
 public:
-    virtual std::unique_ptr<TControlPeer> CreateFormPeer(TCustomForm& form) = 0;
-    virtual std::unique_ptr<TControlPeer> CreatePanelPeer(TPanel& panel) = 0;
-    virtual std::unique_ptr<TControlPeer> CreateButtonPeer(TButton& button) = 0;
-    virtual std::unique_ptr<TControlPeer> CreateMemoPeer(TMemo& memo) = 0;
-    virtual std::unique_ptr<TControlPeer> CreateScrollingPeer(TScrollingWinControl& control) = 0;
-    virtual std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control) = 0;
+    // A peer for `control`, which is of the class that `kind` stands for.
+    virtual std::unique_ptr<TControlPeer> CreatePeer(TWinControl& control, TControlKind kind) = 0;
 
 protected:
     ~TPeerFactory() = default;

@@ -36,9 +36,11 @@ public:
     bool ReadOnly() const noexcept { return read_only_; }
     void SetReadOnly(bool read_only);
     bool WantReturns() const noexcept { return want_returns_; }
-    void SetWantReturns(bool want_returns) { want_returns_ = want_returns; }
+    // Without WantReturns, Enter goes to the form and Ctrl+Enter makes the line break.
+    void SetWantReturns(bool want_returns);
     bool WantTabs() const noexcept { return want_tabs_; }
-    void SetWantTabs(bool want_tabs) { want_tabs_ = want_tabs; }
+    // Without WantTabs, Tab moves the focus on.
+    void SetWantTabs(bool want_tabs);
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;

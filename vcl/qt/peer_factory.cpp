@@ -1,0 +1,35 @@
+#include <cassert>
+
+#include "peers.h"
+#include "vcl/button.h"
+#include "vcl/form.h"
+#include "vcl/memo.h"
+#include "vcl/panel.h"
+
+namespace vcl::qt {
+
+namespace {
+
+template <typename Control>
+Control& As(TWinControl& control) {
+    assert(dynamic_cast<Control*>(&control) && "a control asked for the peer of another kind");
+    return static_cast<Control&>(control);
+}
+
+}  // namespace
+
+std::unique_ptr<TControlPeer> PeerFactory::CreatePeer(TWinControl& control, TControlKind kind) {
+    // No default: a kind without a peer is a compiler warning here.
+    switch (kind) {
+    case TControlKind::Form: return CreateFormPeer(As<TCustomForm>(control));
+    case TControlKind::Panel: return CreatePanelPeer(As<TPanel>(control));
+    case TControlKind::Button: return CreateButtonPeer(As<TButton>(control));
+    case TControlKind::Memo: return CreateMemoPeer(As<TMemo>(control));
+    case TControlKind::Scrolling: return CreateScrollingPeer(As<TScrollingWinControl>(control));
+    case TControlKind::Container: return CreateContainerPeer(control);
+    }
+    assert(false && "a control kind out of range");
+    return CreateContainerPeer(control);
+}
+
+}  // namespace vcl::qt
