@@ -3,11 +3,34 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <cassert>
+
 #include "dispatch.h"
 #include "qt_convert.h"
 #include "vcl/form.h"
 
 namespace vcl::qt {
+
+namespace {
+
+// Marks the widgets that peers own, among the widgets Qt makes on its own inside them.
+constexpr char PeerWidgetProperty[] = "framehost.peer";
+
+bool IsPeerWidget(const QObject* object) { return object->property(PeerWidgetProperty).toBool(); }
+
+// Takes the widgets of other peers out of `widget`, so that deleting it deletes none of them.
+void DetachPeerWidgetsInside(QWidget& widget) {
+    for (QObject* child : widget.children()) {
+        if (!child->isWidgetType()) continue;
+        auto* inner = static_cast<QWidget*>(child);
+        if (IsPeerWidget(inner))
+            inner->setParent(nullptr);
+        else
+            DetachPeerWidgetsInside(*inner);
+    }
+}
+
+}  // namespace
 
 WidgetPeer* PeerOf(const TWinControl& control) { return static_cast<WidgetPeer*>(control.Peer()); }
 
@@ -17,20 +40,32 @@ QWidget* WidgetPeer::ParentWidgetOf(const TWinControl& control) {
 }
 
 WidgetPeer::WidgetPeer(TWinControl& control, std::unique_ptr<QWidget> widget)
-    : control_(control), widget_(std::move(widget)) {
+    : control_(control), widget_(std::move(widget)), alive_(widget_.get()) {
+    widget_->setProperty(PeerWidgetProperty, true);
     if (QWidget* parent = ParentWidgetOf(control)) widget_->setParent(parent);
     widget_->setObjectName(ToQString(control.Name()));
     widget_->installEventFilter(this);
 }
 
 WidgetPeer::~WidgetPeer() {
+    assert(alive_ && "a peer's widget was deleted by Qt's parent or by hand");
+    if (!alive_) {
+        (void)widget_.release();
+        return;
+    }
     widget_->removeEventFilter(this);
+    // The model destroys child peers first, so normally nothing is left inside; a child peer
+    // that outlives this one keeps its widget, hidden and without a parent, until it goes.
+    DetachPeerWidgetsInside(*widget_);
     widget_.reset();
 }
 
 void WidgetPeer::Initialize() {
+    // Every part of the state, in an order where each finds what it relies on; the stacking
+    // and Visible come last, and Focus is no state but a request.
     for (TPeerChange change : {TPeerChange::Font, TPeerChange::Color, TPeerChange::Text, TPeerChange::Enabled,
-                               TPeerChange::Bounds, TPeerChange::ScrollBars})
+                               TPeerChange::ReadOnly, TPeerChange::WordWrap, TPeerChange::WantTabs,
+                               TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars})
         Changed(change);
     if (const TWinControl* parent = control_.Parent(); parent && parent->Peer()) PeerOf(*parent)->Restack();
     Changed(TPeerChange::Visible);

@@ -1,6 +1,6 @@
-// The Qt side of a windowed control: one widget, made and deleted by this peer alone.
-// The model destroys child peers before their parent's, so no widget is ever deleted by
-// Qt's parent-child ownership.
+// The Qt side of a windowed control: one widget, made and deleted by this peer alone. Qt's
+// parent only displays it: a peer that goes first hands the widgets of other peers inside its
+// own back to them, so Qt's parent-child deletion never reaches a peer's widget.
 #pragma once
 
 #include <QObject>
@@ -42,6 +42,7 @@ protected:
 private:
     TWinControl& control_;
     std::unique_ptr<QWidget> widget_;
+    QPointer<QWidget> alive_;  // empty if something else deleted the widget
 };
 
 WidgetPeer* PeerOf(const TWinControl& control);
