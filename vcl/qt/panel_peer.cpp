@@ -1,6 +1,9 @@
-// A panel: its colour, a raised bevel and the caption centred in it.
+// A panel: its colour, a raised bevel and the caption centred in it. A click on the panel
+// itself, not on a control inside it, is the panel's click.
+#include <QMouseEvent>
 #include <QPainter>
 
+#include "dispatch.h"
 #include "peers.h"
 #include "qt_convert.h"
 #include "vcl/panel.h"
@@ -17,6 +20,18 @@ public:
     }
 
 protected:
+    // A press that a control inside passed on is not the panel's.
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton && !childAt(event->position().toPoint());
+        if (!pressed_) return QWidget::mousePressEvent(event);
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!pressed_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+        pressed_ = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint())) Dispatch([this] { panel_.Click(); });
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QRect rect = this->rect();
@@ -45,6 +60,7 @@ protected:
 
 private:
     TPanel& panel_;
+    bool pressed_ = false;
 };
 
 class PanelPeer final : public WidgetPeer {
@@ -59,6 +75,6 @@ protected:
 
 }  // namespace
 
-std::unique_ptr<TControlPeer> PeerFactory::CreatePanelPeer(TPanel& panel) { return MakePeer<PanelPeer>(panel); }
+std::unique_ptr<TControlPeer> CreatePanelPeer(TPanel& panel) { return MakePeer<PanelPeer>(panel); }
 
 }  // namespace vcl::qt
