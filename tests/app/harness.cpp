@@ -1,5 +1,5 @@
-// The in-test program run: start-up and shutdown in the order vcl::RunWinMain keeps, a watch
-// on the windows that open (error boxes are read and answered), and the widget look-up.
+// The in-test program run: the process's start-up and shutdown, a watch on the windows that
+// open (error boxes are read and answered), and the widget look-up.
 #include "harness.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,6 @@
 
 #include <chrono>
 #include <stdexcept>
-
-#include "vcl/winmain.h"
 
 namespace app_test {
 
@@ -81,16 +79,12 @@ protected:
 };
 
 ProgramRun::ProgramRun()
-    : platform_(vcl::CreatePlatform("framehost")),
-      watch_(std::make_unique<WindowWatch>()) {
-    application_ = std::make_unique<vcl::TApplication>(*platform_, "framehost");
-    vcl::Application = application_.get();
-}
+    : process_(std::make_unique<vcl::ProgramProcess>("framehost")), watch_(std::make_unique<WindowWatch>()) {}
 
 ProgramRun::~ProgramRun() {
-    DestroyApplication();
+    process_->DestroyApplication();
     watch_.reset();
-    platform_.reset();
+    process_.reset();
 }
 
 int ProgramRun::WinMain(std::function<void()> driver) {
@@ -103,17 +97,10 @@ int ProgramRun::WinMain(std::function<void()> driver) {
     });
     watchdog.start(RunLimit);
     if (driver) QTimer::singleShot(0, [driver = std::move(driver)] { RunDriver(driver); });
-    static char empty_command_line[] = "";
-    return ::WinMain(nullptr, nullptr, empty_command_line, vcl::SW_SHOWNORMAL);
+    return process_->RunWinMain();
 }
 
-void ProgramRun::DestroyApplication() {
-    if (!application_) return;
-    // As at the process's shutdown: the application object is still installed while it
-    // destroys its forms.
-    application_.reset();
-    vcl::Application = nullptr;
-}
+void ProgramRun::DestroyApplication() { process_->DestroyApplication(); }
 
 const std::vector<ErrorBoxReport>& ProgramRun::ErrorBoxes() const { return watch_->error_boxes; }
 const std::vector<std::string>& ProgramRun::ShownWindows() const { return watch_->shown_windows; }

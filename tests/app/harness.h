@@ -1,6 +1,7 @@
-// The program run inside a test, the way the process's start-up runs it (display binding,
-// application object, WinMain, shutdown), with the test's driver working in its message loop.
-// Then the ways a driver finds the program's widgets: by their components' names.
+// The program run inside a test by the process's own start-up and shutdown (display binding,
+// application object, WinMain, shutdown), taken step by step, with the test's driver working in
+// its message loop. Then the ways a driver finds the program's widgets: by their components'
+// names.
 #pragma once
 
 #include <QMessageBox>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "vcl/application.h"
-#include "vcl/platform.h"
+#include "vcl/winmain.h"
 
 namespace app_test {
 
@@ -53,8 +54,7 @@ public:
     const std::vector<std::string>& ShownWindows() const;
 
 private:
-    std::unique_ptr<vcl::TPlatform> platform_;
-    std::unique_ptr<vcl::TApplication> application_;
+    std::unique_ptr<vcl::ProgramProcess> process_;
     std::unique_ptr<WindowWatch> watch_;
 };
 

@@ -1,5 +1,4 @@
 // The process: start-up, WinMain, shutdown.
-#include <cstdio>
 #include <filesystem>
 
 #include "vcl/application.h"
@@ -9,24 +8,35 @@ namespace vcl {
 
 namespace {
 // The program file's name without directory or extension, as the platform titles it.
-std::string TitleFrom(const char* program_path) {
-    return std::filesystem::path(program_path ? program_path : "").stem().string();
-}
+std::string TitleFrom(std::string_view program_path) { return std::filesystem::path(program_path).stem().string(); }
 }  // namespace
 
-int RunWinMain(const char* program_path) {
-    std::unique_ptr<TPlatform> platform = CreatePlatform(program_path ? program_path : "");
-    if (!platform) return 1;
-    int status = 0;
-    {
-        TApplication application(*platform, TitleFrom(program_path));
-        Application = &application;
-        static char empty_command_line[] = "";
-        status = WinMain(nullptr, nullptr, empty_command_line, SW_SHOWNORMAL);
-        // Shutdown: the application destroys what it owns (the main form), then itself.
-    }
+ProgramProcess::ProgramProcess(std::string_view program_path) : platform_(CreatePlatform(program_path)) {
+    if (!platform_) return;
+    application_ = std::make_unique<TApplication>(*platform_, TitleFrom(program_path));
+    Application = application_.get();
+}
+
+ProgramProcess::~ProgramProcess() {
+    DestroyApplication();
+    platform_.reset();
+}
+
+int ProgramProcess::RunWinMain() {
+    if (!application_) return 1;
+    static char empty_command_line[] = "";
+    return WinMain(nullptr, nullptr, empty_command_line, SW_SHOWNORMAL);
+}
+
+void ProgramProcess::DestroyApplication() {
+    // The application destroys what it owns (the main form) while it is still installed.
+    application_.reset();
     Application = nullptr;
-    return status;
+}
+
+int RunWinMain(const char* program_path) {
+    ProgramProcess process(program_path ? program_path : "");
+    return process.RunWinMain();
 }
 
 }  // namespace vcl
