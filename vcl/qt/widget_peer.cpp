@@ -20,7 +20,9 @@ bool IsPeerWidget(const QObject* object) { return object->property(PeerWidgetPro
 
 // Takes the widgets of other peers out of `widget`, so that deleting it deletes none of them.
 void DetachPeerWidgetsInside(QWidget& widget) {
-    for (QObject* child : widget.children()) {
+    // A copy: taking a child out changes the list.
+    const QObjectList children = widget.children();
+    for (QObject* child : children) {
         if (!child->isWidgetType()) continue;
         auto* inner = static_cast<QWidget*>(child);
         if (IsPeerWidget(inner))
