@@ -263,7 +263,9 @@ TEST_F(FormconvTool, EncodingNamesTheCodePageOfLegacyText) {
         ASSERT_EQ(run.status, 0) << run.err;
         // Text goes to binary and is read back; binary goes to text directly.
         const bool from_text = !c.input.starts_with("TPF0");
-        if (from_text) ASSERT_EQ(Formconv({In("converted"), In("text")}).status, 0);
+        if (from_text) {
+            ASSERT_EQ(Formconv({In("converted"), In("text")}).status, 0);
+        }
         const std::string text = ReadFile(In(from_text ? "text" : "converted"));
         EXPECT_EQ(text, "object Form1: TForm1\n  Caption = " + std::string(c.text) + "\nend\n");
         if (from_text) {
@@ -367,8 +369,9 @@ TEST_F(FormconvTool, EveryFormFromTheWildRoundTrips) {
         const ToolRun again = Formconv({In("text.dfm"), In("second.bin")});
         ASSERT_EQ(again.status, 0) << again.err;
         EXPECT_EQ(ReadFile(In("second.bin")), ReadFile(In("first.bin")));
-        if (form.filename() == "059.dfm")
+        if (form.filename() == "059.dfm") {
             EXPECT_NE(ReadFile(In("text.dfm")).find("#55357#57237"), std::string::npos) << "the pair is kept";
+        }
     }
     const ToolRun legacy = Formconv({corpus / "056.dfm", In("legacy.bin")});
     EXPECT_EQ(legacy.status, 1);
