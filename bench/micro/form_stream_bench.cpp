@@ -1,5 +1,6 @@
 // The form stream: reading the main window's compiled description, as every start-up does,
-// and converting its text form to the binary one, as the build does.
+// converting its text form to the binary one, as the build does, and converting the largest
+// real-world description both ways, as formconv does.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -44,12 +45,17 @@ void BM_TextToBinary_uMainForm(benchmark::State& state) {
 }
 BENCHMARK(BM_TextToBinary_uMainForm);
 
-// formconv's work on the largest real-world description, both ways, without the file I/O.
-// Bytes processed are the input's: the text for one direction, the binary stream for the other.
+// formconv's work on the largest real-world description, both ways, without the file I/O:
+// reader to writer directly, and through the tree for comparison. Bytes processed are the
+// input's: the text for one direction, the binary stream for the other.
+std::string LargestWildFormText() { return ReadWholeFile(bench::LargestWildFormFile); }
+
+std::vector<std::uint8_t> LargestWildFormStream() { return vcl::ConvertTextToBinary(LargestWildFormText(), "086.dfm"); }
+
 void BM_TextToBinary_086(benchmark::State& state) {
-    const std::string text = ReadWholeFile(bench::LargestWildFormFile);
+    const std::string text = LargestWildFormText();
     for (auto _ : state) {
-        std::vector<std::uint8_t> stream = vcl::WriteBinaryForm(vcl::ParseTextForm(text, "086.dfm"));
+        std::vector<std::uint8_t> stream = vcl::ConvertTextToBinary(text, "086.dfm");
         benchmark::DoNotOptimize(stream);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -57,14 +63,33 @@ void BM_TextToBinary_086(benchmark::State& state) {
 BENCHMARK(BM_TextToBinary_086)->Unit(benchmark::kMillisecond);
 
 void BM_BinaryToText_086(benchmark::State& state) {
-    const std::vector<std::uint8_t> stream =
-        vcl::WriteBinaryForm(vcl::ParseTextForm(ReadWholeFile(bench::LargestWildFormFile), "086.dfm"));
+    const std::vector<std::uint8_t> stream = LargestWildFormStream();
+    for (auto _ : state) {
+        std::string text = vcl::ConvertBinaryToText(stream, "086.bin", nullptr);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_BinaryToText_086)->Unit(benchmark::kMillisecond);
+
+void BM_TextToBinary_086_ThroughTree(benchmark::State& state) {
+    const std::string text = LargestWildFormText();
+    for (auto _ : state) {
+        std::vector<std::uint8_t> stream = vcl::WriteBinaryForm(vcl::ParseTextForm(text, "086.dfm"));
+        benchmark::DoNotOptimize(stream);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TextToBinary_086_ThroughTree)->Unit(benchmark::kMillisecond);
+
+void BM_BinaryToText_086_ThroughTree(benchmark::State& state) {
+    const std::vector<std::uint8_t> stream = LargestWildFormStream();
     for (auto _ : state) {
         std::string text = vcl::WriteTextForm(vcl::ReadBinaryForm(stream, "086.bin"));
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
 }
-BENCHMARK(BM_BinaryToText_086)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BinaryToText_086_ThroughTree)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -140,6 +140,8 @@ TEST(FormStreamText, EveryKindSurvivesTextToBinaryToTextToBinary) {
         EXPECT_EQ(text, Form(c.canonical));
         EXPECT_EQ(WriteBinaryForm(ParseTextForm(text, "again.txt")), binary);
         EXPECT_EQ(WriteTextForm(ParseTextForm(text, "again.txt")), text);
+        EXPECT_EQ(vcl::ConvertTextToBinary(Form(c.written), "form.txt"), binary) << "without the tree";
+        EXPECT_EQ(vcl::ConvertBinaryToText(binary, "form.bin", nullptr), text) << "without the tree";
     }
 }
 
@@ -200,6 +202,9 @@ TEST(FormStreamText, ObjectHeadersFlagsAndKeywordsAsPropertyNames) {
     EXPECT_EQ(form.Children[5].Name, "");
     EXPECT_EQ(form.Children[5].ClassName, "TTimer");
     EXPECT_EQ(WriteTextForm(form), text) << "the writer writes this layout";
+    const Bytes binary = WriteBinaryForm(form);
+    EXPECT_EQ(vcl::ConvertTextToBinary(text, "form.txt"), binary) << "children and their ends without the tree";
+    EXPECT_EQ(vcl::ConvertBinaryToText(binary, "form.bin", nullptr), text) << "children and their ends without the tree";
 }
 
 TEST(FormStreamText, KeywordsIgnoreCaseAndTheFileMayHaveABomAndCrLf) {
@@ -259,6 +264,8 @@ TEST(FormStreamText, ParseErrorsSayLineAndColumn) {
         {"object Form1: TForm1\n  Left 5\nend", "2:8: expected '=' but found '5'"},
         {"object Form1: TForm1\n  Left = 5\n", "3:1: unexpected end of file (expected a property, an object or 'end')"},
         {"object Form1: TForm1\nend\nx", "3:1: expected end of file but found 'x'"},
+        {"object A: TA\n  object B: TB\n  end\n  Left = 1\nend", "4:3: property 'Left' after a child object (properties come first)"},
+        {"object A: TA\n  object B: TB\n  end\n  5", "4:3: expected an object or 'end' but found '5'"},
         {"object Form1: 5\nend", "1:15: expected a class name but found '5'"},
         {"object Form1: TForm1 [x]\nend", "1:23: expected a child position but found 'x'"},
         {"object a.b: TA\nend", "1:8: 'a.b' is not a valid name"},

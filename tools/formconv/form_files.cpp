@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,15 +103,31 @@ bool IsStandardStream(std::string_view path) noexcept { return path == StandardS
 
 std::string DisplayName(const std::string& path) { return IsStandardStream(path) ? "<stdin>" : path; }
 
-std::string ReadWholeFile(const std::string& path) {
-    std::string content;
+InputFile::InputFile(const std::string& path) {
     if (IsStandardStream(path)) {
-        if (!ReadAll(STDIN_FILENO, content)) Fail("read", "<stdin>", errno);
-        return content;
+        if (!ReadAll(STDIN_FILENO, read_)) Fail("read", "<stdin>", errno);
+        bytes_ = read_;
+        return;
     }
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0 || !ReadAll(file.Get(), content)) Fail("read", path, errno);
-    return content;
+    if (file.Get() < 0) Fail("read", path, errno);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Get(), 0);
+        if (mapping != MAP_FAILED) {
+            mapping_ = mapping;
+            mapped_size_ = size;
+            bytes_ = {static_cast<const char*>(mapping), size};
+            return;
+        }
+    }
+    if (!ReadAll(file.Get(), read_)) Fail("read", path, errno);
+    bytes_ = read_;
+}
+
+InputFile::~InputFile() {
+    if (mapping_ != nullptr) ::munmap(mapping_, mapped_size_);
 }
 
 bool StandardOutputIsTerminal() noexcept { return ::isatty(STDOUT_FILENO) == 1; }

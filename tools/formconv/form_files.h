@@ -19,8 +19,23 @@ bool IsStandardStream(std::string_view path) noexcept;
 // How messages name the file: "<stdin>" for standard input, else the path as given.
 std::string DisplayName(const std::string& path);
 
-// Reads the whole file, or all of standard input for "-".
-std::string ReadWholeFile(const std::string& path);
+// The whole content of a file, or of standard input for "-". A regular file is mapped rather
+// than copied; a pipe or terminal is read into memory.
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::string_view Bytes() const noexcept { return bytes_; }
+
+private:
+    std::string read_;       // what was read, when not mapped
+    void* mapping_ = nullptr;
+    std::size_t mapped_size_ = 0;
+    std::string_view bytes_;
+};
 
 // Whether standard output is a terminal (where a binary stream would only garble the screen).
 bool StandardOutputIsTerminal() noexcept;

@@ -51,21 +51,27 @@ Direction DirectionOf(std::string_view content, std::optional<Direction> chosen)
     return chosen.value_or(content.starts_with("TPF0") ? Direction::ToText : Direction::ToBinary);
 }
 
-std::string Convert(const std::string& input, std::string content, Direction direction, vcl::TCodePage* code_page) {
+// Converts without building the tree in between, and writes OUTPUT.
+void Convert(const std::string& input, std::string_view content, Direction direction, vcl::TCodePage* code_page,
+             const std::string& output) {
     if (direction == Direction::ToText) {
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content.data()),
                                                   content.size());
-        const vcl::FormObject root =
-            code_page ? vcl::ReadBinaryForm(bytes, input, *code_page) : vcl::ReadBinaryForm(bytes, input);
+        std::string text;
         try {
-            return vcl::WriteTextForm(root);
+            text = vcl::ConvertBinaryToText(bytes, input, code_page);
+        } catch (const vcl::EReadError&) {
+            throw;  // names the input already
         } catch (const vcl::EFilerError& error) {
             throw vcl::EFilerError(input + ": " + error.Message());
         }
+        formconv::ReplaceIfChanged(output, text);
+        return;
     }
-    const std::string text = formconv::DecodeTextInput(std::move(content), code_page, input);
-    const std::vector<std::uint8_t> bytes = vcl::WriteBinaryForm(vcl::ParseTextForm(text, input));
-    return {bytes.begin(), bytes.end()};
+    std::string decoded;
+    const std::string_view text = formconv::DecodeTextInput(content, code_page, input, decoded);
+    const std::vector<std::uint8_t> bytes = vcl::ConvertTextToBinary(text, input);
+    formconv::ReplaceIfChanged(output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 }  // namespace
@@ -108,13 +114,13 @@ int main(int argc, char** argv) {
         return UsageFailure(error.Message());
     }
     try {
-        std::string content = formconv::ReadWholeFile(input);
+        const formconv::InputFile file(input);
+        const std::string_view content = file.Bytes();
         const Direction direction = DirectionOf(content, arguments.ChosenDirection);
         if (direction == Direction::ToBinary && formconv::IsStandardStream(output) &&
             formconv::StandardOutputIsTerminal())
             return UsageFailure("will not write a binary stream to a terminal; redirect standard output or name an OUTPUT file");
-        const std::string converted = Convert(formconv::DisplayName(input), std::move(content), direction, code_page.get());
-        formconv::ReplaceIfChanged(output, converted);
+        Convert(formconv::DisplayName(input), content, direction, code_page.get(), output);
         return Success;
     } catch (const vcl::Exception& error) {
         std::cerr << error.Message() << '\n';

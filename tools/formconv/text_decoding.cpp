@@ -30,22 +30,24 @@ std::string HexByte(char byte) {
 
 }  // namespace
 
-std::string DecodeTextInput(std::string bytes, vcl::TCodePage* code_page, std::string_view file) {
-    if (code_page == nullptr || std::string_view(bytes).starts_with(ByteOrderMark)) {
+std::string_view DecodeTextInput(std::string_view bytes, vcl::TCodePage* code_page, std::string_view file,
+                                 std::string& decoded) {
+    if (code_page == nullptr || bytes.starts_with(ByteOrderMark)) {
         if (const std::size_t bad = vcl::detail::FindInvalidUtf8(bytes); bad != std::string::npos)
-            FailAtEndOf(std::string_view(bytes).substr(0, bad), file,
+            FailAtEndOf(bytes.substr(0, bad), file,
                         "not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)");
         return bytes;
     }
-    vcl::TCodePage::Decoded decoded = code_page->ToUtf8(bytes);
-    if (decoded.InvalidOffset != std::string_view::npos) {
+    vcl::TCodePage::Decoded result = code_page->ToUtf8(bytes);
+    if (result.InvalidOffset != std::string_view::npos) {
         const std::string problem =
-            decoded.EndsInsideCharacter || decoded.InvalidOffset >= bytes.size()
+            result.EndsInsideCharacter || result.InvalidOffset >= bytes.size()
                 ? "the text ends inside a character of " + code_page->Name()
-                : "byte " + HexByte(bytes[decoded.InvalidOffset]) + " is not a character in " + code_page->Name();
-        FailAtEndOf(decoded.Text, file, problem);
+                : "byte " + HexByte(bytes[result.InvalidOffset]) + " is not a character in " + code_page->Name();
+        FailAtEndOf(result.Text, file, problem);
     }
-    return std::move(decoded.Text);
+    decoded = std::move(result.Text);
+    return decoded;
 }
 
 }  // namespace formconv

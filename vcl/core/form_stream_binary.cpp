@@ -8,6 +8,7 @@
 #include <string>
 
 #include "float80.h"
+#include "form_stream_events.h"
 #include "form_stream_kinds.h"
 #include "unicode_text.h"
 #include "vcl/code_page.h"
@@ -53,18 +54,18 @@ std::string HexByte(std::uint8_t byte) {
 
 class BinaryFormReader {
 public:
-    BinaryFormReader(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_code_page)
-        : bytes_(bytes), source_(source), eight_bit_code_page_(eight_bit_code_page) {}
+    BinaryFormReader(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_code_page,
+                     detail::FormObjectSink& sink)
+        : bytes_(bytes), source_(source), eight_bit_code_page_(eight_bit_code_page), sink_(sink) {}
 
-    FormObject ReadStream() {
+    void ReadStream() {
         const std::size_t checked = std::min(bytes_.size(), Signature.size());
         if (!std::equal(bytes_.begin(), bytes_.begin() + checked, Signature.begin()))
             Fail(0, "missing signature 'TPF0'");
         Skip(Signature.size());
-        FormObject root = ReadObject(1);
+        ReadObject(1);
         for (; position_ < bytes_.size(); ++position_)
             if (bytes_[position_] != 0) Fail(position_, "unexpected data after the root object");
-        return root;
     }
 
 private:
@@ -181,8 +182,8 @@ private:
             Fail(at, Format("nesting deeper than %d levels", {std::to_string(MaxFormNesting)}));
     }
 
-    FormObject ReadObject(std::size_t depth) {
-        FormObject object;
+    void ReadObject(std::size_t depth) {
+        FormObject object;  // the header only; properties and children go to the sink
         object.SourcePosition = position_;
         CheckNesting(depth, position_);
         if ((PeekByte() & 0xF0) == PrefixMarker) {
@@ -202,23 +203,22 @@ private:
         if (object.ClassName.empty()) Fail(class_at, "empty class name");
         if (object.ClassName.size() > detail::MaxClassNameLength) Fail(class_at, "class name too long");
         object.Name = ReadShortString();
-        ReadProperties(object.Properties, depth);
-        while (PeekByte() != 0) object.Children.push_back(ReadObject(depth + 1));
+        sink_.BeginObject(object);
+        while (PeekByte() != 0) sink_.Property(ReadProperty(depth));
         Skip(1);
-        return object;
+        while (PeekByte() != 0) ReadObject(depth + 1);
+        Skip(1);
+        sink_.EndObject();
     }
 
-    void ReadProperties(std::vector<FormProperty>& properties, std::size_t depth) {
-        while (PeekByte() != 0) {
-            FormProperty property;
-            property.Name = ReadShortString();
-            const std::size_t at = position_;
-            property.Value = ReadValue(depth);
-            if (property.Value.Type == TValueType::vaNull)
-                Fail(at, "an end-of-list tag where a value of " + property.Name + " was expected");
-            properties.push_back(std::move(property));
-        }
-        Skip(1);
+    FormProperty ReadProperty(std::size_t depth) {
+        FormProperty property;
+        property.Name = ReadShortString();
+        const std::size_t at = position_;
+        property.Value = ReadValue(depth);
+        if (property.Value.Type == TValueType::vaNull)
+            Fail(at, "an end-of-list tag where a value of " + property.Name + " was expected");
+        return property;
     }
 
     // `depth` is that of the object or value holding this one.
@@ -279,25 +279,61 @@ private:
         }
         if (static_cast<TValueType>(ReadByte()) != TValueType::vaList)
             Fail(at, "a collection item must start with a list tag");
-        ReadProperties(item.Properties, depth);
+        while (PeekByte() != 0) item.Properties.push_back(ReadProperty(depth));
+        Skip(1);
         return item;
     }
 
     std::span<const std::uint8_t> bytes_;
     std::string_view source_;
     TCodePage* eight_bit_code_page_;  // null: Latin-1
+    detail::FormObjectSink& sink_;
     std::size_t position_ = 0;
 };
 
-class BinaryFormWriter {
+class BinaryFormWriter final : public detail::FormObjectSink {
 public:
-    std::vector<std::uint8_t> WriteStream(const FormObject& root) {
+    explicit BinaryFormWriter(std::size_t expected_size) {
+        bytes_.reserve(std::max(expected_size, Signature.size()));
         bytes_.assign(Signature.begin(), Signature.end());
-        WriteObject(root);
+    }
+
+    void BeginObject(const FormObject& object) override {
+        EndPropertiesOfTheOpenObject();
+        assert((object.Flags & ~KnownFlags) == 0);
+        assert(object.ChildPosition.has_value() == ((object.Flags & ffChildPos) != 0));
+        assert(!object.ClassName.empty() && object.ClassName.size() <= detail::MaxClassNameLength);
+        if (object.Flags != 0) WriteByte(PrefixMarker | object.Flags);
+        if (object.ChildPosition) WriteInteger(*object.ChildPosition);
+        WriteShortString(object.ClassName);
+        WriteShortString(object.Name);
+        properties_open_.push_back(true);
+    }
+
+    void Property(const FormProperty& property) override {
+        assert(!properties_open_.empty() && properties_open_.back() && "properties come before children");
+        WriteProperty(property);
+    }
+
+    void EndObject() override {
+        EndPropertiesOfTheOpenObject();
+        WriteByte(0);
+        properties_open_.pop_back();
+    }
+
+    std::vector<std::uint8_t> TakeStream() {
+        assert(properties_open_.empty() && "every object begun has ended");
         return std::move(bytes_);
     }
 
 private:
+    // The property list ends with the first child, or with the object when it has none.
+    void EndPropertiesOfTheOpenObject() {
+        if (properties_open_.empty() || !properties_open_.back()) return;
+        WriteByte(0);
+        properties_open_.back() = false;
+    }
+
     void WriteByte(std::uint8_t byte) { bytes_.push_back(byte); }
     void WriteTag(TValueType type) { WriteByte(static_cast<std::uint8_t>(type)); }
 
@@ -411,41 +447,54 @@ private:
         }
     }
 
-    void WriteProperties(const std::vector<FormProperty>& properties) {
-        for (const FormProperty& property : properties) {
-            assert(!property.Name.empty() && "an empty name would end the property list");
-            WriteShortString(property.Name);
-            WriteValue(property.Value);
-        }
-        WriteByte(0);
+    void WriteProperty(const FormProperty& property) {
+        assert(!property.Name.empty() && "an empty name would end the property list");
+        WriteShortString(property.Name);
+        WriteValue(property.Value);
     }
 
-    void WriteObject(const FormObject& object) {
-        assert((object.Flags & ~KnownFlags) == 0);
-        assert(object.ChildPosition.has_value() == ((object.Flags & ffChildPos) != 0));
-        assert(!object.ClassName.empty() && object.ClassName.size() <= detail::MaxClassNameLength);
-        if (object.Flags != 0) WriteByte(PrefixMarker | object.Flags);
-        if (object.ChildPosition) WriteInteger(*object.ChildPosition);
-        WriteShortString(object.ClassName);
-        WriteShortString(object.Name);
-        WriteProperties(object.Properties);
-        for (const FormObject& child : object.Children) WriteObject(child);
+    void WriteProperties(const std::vector<FormProperty>& properties) {
+        for (const FormProperty& property : properties) WriteProperty(property);
         WriteByte(0);
     }
 
     std::vector<std::uint8_t> bytes_;
+    std::vector<bool> properties_open_;  // per open object: whether its property list is still open
 };
 
 }  // namespace
 
+void detail::ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings,
+                            FormObjectSink& sink) {
+    BinaryFormReader(bytes, source, eight_bit_strings, sink).ReadStream();
+}
+
+std::vector<std::uint8_t> detail::WriteBinaryForm(const FormEventProducer& produce, std::size_t expected_size) {
+    BinaryFormWriter writer(expected_size);
+    produce(writer);
+    return writer.TakeStream();
+}
+
 FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source) {
-    return BinaryFormReader(bytes, source, nullptr).ReadStream();
+    detail::FormTreeBuilder builder;
+    detail::ReadBinaryForm(bytes, source, nullptr, builder);
+    return builder.TakeRoot();
 }
 
 FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage& eight_bit_strings) {
-    return BinaryFormReader(bytes, source, &eight_bit_strings).ReadStream();
+    detail::FormTreeBuilder builder;
+    detail::ReadBinaryForm(bytes, source, &eight_bit_strings, builder);
+    return builder.TakeRoot();
 }
 
-std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root) { return BinaryFormWriter().WriteStream(root); }
+std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root) {
+    return detail::WriteBinaryForm([&](detail::FormObjectSink& sink) { detail::WalkFormTree(root, sink); });
+}
+
+std::vector<std::uint8_t> ConvertTextToBinary(std::string_view text, std::string_view file) {
+    // The stream is smaller than its text but for a few bytes of header.
+    return detail::WriteBinaryForm([&](detail::FormObjectSink& sink) { detail::ParseTextForm(text, file, sink); },
+                                   text.size() + 64);
+}
 
 }  // namespace vcl

@@ -2,6 +2,7 @@
 // every literal decoded), then the parser (tokens to the tree). The syntax, as WriteTextForm
 // writes it:
 //   object|inherited|inline|inherited inline [Name:] Class [[position]]  properties children  end
+//   Names are identifiers by the one rule for names (letters beyond ASCII in UTF-8 allowed).
 //   Name.Sub = value, where a value is one of
 //     12  -5  $FF                 integers (64-bit; $ is hexadecimal, up to 16 digits, two's complement)
 //     1.5  -2.5E-3  1E10          extended floats; a suffix picks another kind:
@@ -12,6 +13,7 @@
 //     [fsBold, fsItalic]  ( v v ) { 0A1B }  < item Prop = v end item [3] ... end >
 // Keywords are case-insensitive; `end`, `object`, `item`... followed by '=' are property names.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include <string>
 #include <type_traits>
 
+#include "form_stream_events.h"
 #include "form_stream_kinds.h"
 #include "form_text_syntax.h"
 #include "unicode_text.h"
@@ -51,6 +54,18 @@ int HexDigitValue(char c) noexcept {
     if (IsDigit(c)) return c - '0';
     return (c | 0x20) - 'a' + 10;
 }
+
+// The value of each byte as a hex digit, -1 for the rest: binary data reads a digit per table look-up.
+constexpr std::array<std::int8_t, 256> HexDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<std::int8_t>(digit);
+    for (int digit = 0; digit < 6; ++digit) {
+        values['A' + digit] = static_cast<std::int8_t>(10 + digit);
+        values['a' + digit] = static_cast<std::int8_t>(10 + digit);
+    }
+    return values;
+}();
 
 bool IsWhitespace(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -365,16 +380,33 @@ private:
         token.Kind = TokenKind::Binary;
         token.Value.Type = TValueType::vaBinary;
         Advance();
+        std::string& bytes = token.Value.Text;
+        // Pictures make up most of a large description: size the buffer once and take whole
+        // pairs of digits at a time.
+        if (const std::size_t close = text_.find('}', position_); close != std::string_view::npos)
+            bytes.reserve((close - position_) / 2);
         int high_nibble = -1;
         for (;;) {
             if (AtEnd()) Fail(token.Where, "unterminated binary data");
             const char c = Current();
             if (c == '}') break;
+            if (high_nibble < 0) {
+                // A run of digit pairs on one line: no line or continuation byte to count.
+                const std::size_t run_start = position_;
+                for (; position_ + 1 < text_.size(); position_ += 2) {
+                    const int high = HexDigitValues[static_cast<unsigned char>(text_[position_])];
+                    const int low = HexDigitValues[static_cast<unsigned char>(text_[position_ + 1])];
+                    if ((high | low) < 0) break;
+                    bytes += static_cast<char>((high << 4) | low);
+                }
+                column_ += position_ - run_start;
+                if (position_ != run_start) continue;
+            }
             if (IsHexDigit(c)) {
                 if (high_nibble < 0) {
                     high_nibble = HexDigitValue(c);
                 } else {
-                    token.Value.Text += static_cast<char>((high_nibble << 4) | HexDigitValue(c));
+                    bytes += static_cast<char>((high_nibble << 4) | HexDigitValue(c));
                     high_nibble = -1;
                 }
             } else if (!IsWhitespace(c)) {
@@ -396,14 +428,14 @@ private:
 
 class TextFormParser {
 public:
-    TextFormParser(std::string_view text, std::string_view file) : lexer_(text, file), current_(lexer_.Next()) {}
+    TextFormParser(std::string_view text, std::string_view file, detail::FormObjectSink& sink)
+        : lexer_(text, file), current_(lexer_.Next()), sink_(sink) {}
 
-    FormObject ParseRoot() {
+    void ParseRoot() {
         if (!IsObjectKeyword(current_)) Expected("'object', 'inherited' or 'inline'");
-        FormObject root = ParseObject(1);
+        ParseObject(1);
         if (current_.Kind != TokenKind::EndOfFile)
             lexer_.Fail(current_.Where, "expected end of file but found " + Describe(current_));
-        return root;
     }
 
 private:
@@ -479,9 +511,9 @@ private:
         return value;
     }
 
-    FormObject ParseObject(std::size_t depth) {
+    void ParseObject(std::size_t depth) {
         CheckNesting(depth);
-        FormObject object;
+        FormObject object;  // the header only; properties and children go to the sink
         object.SourcePosition = current_.Where.Line;
         if (IsKeyword(current_, "inherited")) {
             object.Flags |= ffInherited;
@@ -511,16 +543,26 @@ private:
             object.ChildPosition = ExpectInteger("a child position");
             Expect(']');
         }
+        sink_.BeginObject(object);
+        // Properties first, then children: the binary stream has no place for a property
+        // after a child.
+        bool has_children = false;
         for (;;) {
-            if (current_.Kind != TokenKind::Identifier) Expected("a property, an object or 'end'");
+            if (current_.Kind != TokenKind::Identifier)
+                Expected(has_children ? "an object or 'end'" : "a property, an object or 'end'");
             if (IsKeywordHere("end")) break;
-            if (IsObjectKeyword(current_) && !IsSymbol(PeekNext(), '='))
-                object.Children.push_back(ParseObject(depth + 1));
-            else
-                object.Properties.push_back(ParseProperty(depth));
+            if (IsObjectKeyword(current_) && !IsSymbol(PeekNext(), '=')) {
+                ParseObject(depth + 1);
+                has_children = true;
+            } else if (has_children) {
+                lexer_.Fail(current_.Where, Format("property '%s' after a child object (properties come first)",
+                                                   {current_.Spelling}));
+            } else {
+                sink_.Property(ParseProperty(depth));
+            }
         }
         Advance();
-        return object;
+        sink_.EndObject();
     }
 
     FormProperty ParseProperty(std::size_t depth) {
@@ -636,12 +678,19 @@ private:
     TextFormLexer lexer_;
     Token current_;
     std::optional<Token> lookahead_;
+    detail::FormObjectSink& sink_;
 };
 
 }  // namespace
 
+void detail::ParseTextForm(std::string_view text, std::string_view file, FormObjectSink& sink) {
+    TextFormParser(text, file, sink).ParseRoot();
+}
+
 FormObject ParseTextForm(std::string_view text, std::string_view file) {
-    return TextFormParser(text, file).ParseRoot();
+    detail::FormTreeBuilder builder;
+    detail::ParseTextForm(text, file, builder);
+    return builder.TakeRoot();
 }
 
 }  // namespace vcl

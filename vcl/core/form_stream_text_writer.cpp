@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "form_stream_events.h"
 #include "form_text_syntax.h"
 #include "unicode_text.h"
 #include "vcl/exception.h"
@@ -90,18 +91,43 @@ std::vector<std::string> StringPieces(std::string_view utf8) {
     return pieces;
 }
 
-class TextFormWriter {
+class TextFormWriter final : public detail::FormObjectSink {
 public:
-    std::string WriteRoot(const FormObject& root) {
-        WriteObject(root, 0);
-        out_ += '\n';
+    explicit TextFormWriter(std::size_t expected_size) { out_.reserve(expected_size); }
+
+    void BeginObject(const FormObject& object) override {
+        open_.push_back({object.ClassName, object.Name});
+        property_ = {};
+        WriteHeader(object, open_.size() - 1);
+    }
+
+    void Property(const FormProperty& property) override {
+        property_ = property.Name;
+        WriteProperty(property, open_.size());
+        property_ = {};
+    }
+
+    void EndObject() override {
+        open_.pop_back();
+        StartLine(open_.size());
+        out_ += "end";
+        if (open_.empty()) out_ += '\n';
+    }
+
+    std::string TakeText() {
+        assert(open_.empty() && "every object begun has ended");
         return std::move(out_);
     }
 
 private:
+    struct OpenObject {
+        std::string ClassName;
+        std::string Name;
+    };
+
     [[noreturn]] void Fail(std::string_view problem) const {
-        std::string where = object_->Name.empty() ? "an unnamed " + object_->ClassName
-                                                  : object_->Name + ": " + object_->ClassName;
+        const OpenObject& object = open_.back();
+        std::string where = object.Name.empty() ? "an unnamed " + object.ClassName : object.Name + ": " + object.ClassName;
         if (!property_.empty()) where += ", property " + std::string(property_);
         throw EFilerError(Format("cannot write %s as text: %s", {where, problem}));
     }
@@ -116,9 +142,7 @@ private:
         out_.append(2 * level, ' ');
     }
 
-    void WriteObject(const FormObject& object, std::size_t level) {
-        object_ = &object;
-        property_ = {};
+    void WriteHeader(const FormObject& object, std::size_t level) {
         RequireName(object.ClassName, false, "the class name");
         if (!object.Name.empty()) RequireName(object.Name, false, "the object name");
         const bool inherited = object.Flags & ffInherited;
@@ -131,13 +155,6 @@ private:
         if (!object.Name.empty()) out_ += object.Name + ": ";
         out_ += object.ClassName;
         if (object.ChildPosition) out_ += " [" + std::to_string(*object.ChildPosition) + "]";
-        for (const FormProperty& property : object.Properties) {
-            property_ = property.Name;
-            WriteProperty(property, level + 1);
-        }
-        for (const FormObject& child : object.Children) WriteObject(child, level + 1);
-        StartLine(level);
-        out_ += "end";
     }
 
     void WriteProperty(const FormProperty& property, std::size_t level) {
@@ -215,14 +232,21 @@ private:
         }
     }
 
+    // Pictures make up most of a large description: each line's digits are written in place.
     void WriteBinary(std::string_view bytes, std::size_t level) {
         constexpr char digits[] = "0123456789ABCDEF";
         out_ += '{';
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (i % BinaryBytesPerLine == 0) StartLine(level + 1);
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            out_ += digits[byte >> 4];
-            out_ += digits[byte & 0xF];
+        for (std::size_t line_start = 0; line_start < bytes.size(); line_start += BinaryBytesPerLine) {
+            StartLine(level + 1);
+            const std::string_view line = bytes.substr(line_start, BinaryBytesPerLine);
+            const std::size_t at = out_.size();
+            out_.resize(at + 2 * line.size());
+            char* out = out_.data() + at;
+            for (const char c : line) {
+                const auto byte = static_cast<unsigned char>(c);
+                *out++ = digits[byte >> 4];
+                *out++ = digits[byte & 0xF];
+            }
         }
         out_ += '}';
     }
@@ -241,12 +265,28 @@ private:
     }
 
     std::string out_;
-    const FormObject* object_ = nullptr;
-    std::string_view property_;
+    std::vector<OpenObject> open_;  // the objects begun and not yet ended, outermost first
+    std::string_view property_;     // the property being written, for messages
 };
 
 }  // namespace
 
-std::string WriteTextForm(const FormObject& root) { return TextFormWriter().WriteRoot(root); }
+std::string detail::WriteTextForm(const FormEventProducer& produce, std::size_t expected_size) {
+    TextFormWriter writer(expected_size);
+    produce(writer);
+    return writer.TakeText();
+}
+
+std::string WriteTextForm(const FormObject& root) {
+    return detail::WriteTextForm([&](detail::FormObjectSink& sink) { detail::WalkFormTree(root, sink); });
+}
+
+std::string ConvertBinaryToText(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings) {
+    // Binary data doubles in text and indentation adds more; three times the stream covers
+    // real descriptions, and a larger one only makes the buffer grow.
+    return detail::WriteTextForm(
+        [&](detail::FormObjectSink& sink) { detail::ReadBinaryForm(bytes, source, eight_bit_strings, sink); },
+        3 * bytes.size() + 64);
+}
 
 }  // namespace vcl

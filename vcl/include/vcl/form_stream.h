@@ -119,7 +119,8 @@ std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root);
 // Parses a UTF-8 text description (a leading byte order mark is skipped; text in another code
 // page is decoded by the caller, see TCodePage); a fault raises
 // EParserError "<file>:<line>:<column>: <message>", line and column counted from 1, the
-// column in characters. Integers and strings get the kinds WriteBinaryForm would choose.
+// column in characters. Integers and strings get the kinds WriteBinaryForm would choose. An
+// object's properties come before its children, as the binary stream stores them.
 FormObject ParseTextForm(std::string_view text, std::string_view file);
 
 // Writes the text description: strings in ASCII, with #nnn for every other character and two
@@ -128,5 +129,12 @@ FormObject ParseTextForm(std::string_view text, std::string_view file);
 // or identifier that is not one in the text syntax): that raises EFilerError naming the object
 // and property.
 std::string WriteTextForm(const FormObject& root);
+
+// The conversions formconv makes, with the results of the tree functions above
+// (WriteBinaryForm(ParseTextForm(...)), WriteTextForm(ReadBinaryForm(...))) and their errors,
+// but without building the tree: the reader hands each object and property to the writer as
+// it reads them. `eight_bit_strings` may be null (Latin-1).
+std::vector<std::uint8_t> ConvertTextToBinary(std::string_view text, std::string_view file);
+std::string ConvertBinaryToText(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings);
 
 }  // namespace vcl
