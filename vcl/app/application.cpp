@@ -8,6 +8,7 @@
 namespace vcl {
 
 TApplication* Application = nullptr;
+TStartupHook StartupHook = nullptr;
 
 constinit const TClassInfo TApplication::ClassInfo{.Name = "TApplication", .Parent = &TComponent::ClassInfo};
 
@@ -42,7 +43,9 @@ TApplication::~TApplication() {
     SetPeerFactory(nullptr);
 }
 
-void TApplication::Initialize() {}
+void TApplication::Initialize() {
+    if (StartupHook) StartupHook();
+}
 
 void TApplication::FormCreated(TComponent* form) {
     form->AfterConstruction();

@@ -1,5 +1,6 @@
 #include "vcl/control.h"
 
+#include "vcl/fault_hook.h"
 #include "vcl/win_control.h"
 
 namespace vcl {
@@ -59,6 +60,7 @@ void TControl::RequestAlign() {
 }
 
 void TControl::SetParent(TWinControl* parent) {
+    RunFaultHook(TFaultPoint::SetParent, *this);
     if (parent == parent_) return;
     if (parent_) parent_->RemoveControl(this);
     if (parent) parent->InsertControl(this);
@@ -69,6 +71,7 @@ void TControl::SetParentComponent(TComponent* parent) {
 }
 
 void TControl::SetVisible(bool visible) {
+    RunFaultHook(visible ? TFaultPoint::Show : TFaultPoint::Hide, *this);
     if (visible == visible_) return;
     visible_ = visible;
     VisibleChanged();
@@ -151,6 +154,7 @@ void TControl::Click() {
 }
 
 void TControl::BringToFront() {
+    RunFaultHook(TFaultPoint::BringToFront, *this);
     if (parent_) parent_->MoveInZOrder(this, true);
 }
 

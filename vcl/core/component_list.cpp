@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "vcl/exception.h"
+#include "vcl/fault_hook.h"
 
 namespace vcl {
 
@@ -24,7 +25,9 @@ private:
     TComponentList& list_;
 };
 
-TComponentList::TComponentList() : nexus_(std::make_unique<TNexus>(*this)) {}
+TComponentList::TComponentList() : nexus_(std::make_unique<TNexus>(*this)) {
+    RunFaultHook(TFaultPoint::CreateComponentList, *this);
+}
 
 TComponentList::~TComponentList() { TComponentList::Clear(); }
 
@@ -42,6 +45,7 @@ int TComponentList::IndexOf(const TComponent* component) const noexcept {
 }
 
 int TComponentList::Add(TComponent* component) {
+    RunFaultHook(TFaultPoint::ComponentListAdd, component ? static_cast<const TObject&>(*component) : *this);
     Purge();
     items_.push_back(component);
     ++count_;

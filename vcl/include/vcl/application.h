@@ -22,7 +22,7 @@ public:
     TApplication(TPlatform& platform, std::string_view title);
     ~TApplication() override;
 
-    // Runs the start-up hook; none is registered, so it does nothing.
+    // Runs the start-up hook, if one is registered (this program registers none).
     void Initialize();
 
     // Allocates the form and stores it into `*reference` before its constructor runs,
@@ -63,6 +63,10 @@ private:
 
 // The application object; it exists from the process's start-up to its shutdown.
 extern TApplication* Application;
+
+// The start-up hook that TApplication::Initialize runs; empty unless someone registers one.
+using TStartupHook = void (*)();
+extern TStartupHook StartupHook;
 
 template <typename Form>
 void TApplication::CreateForm(Form** reference) {

@@ -1,0 +1,30 @@
+// A seam for tests: the layer calls the installed hook first thing in each operation below,
+// so that a test can make that operation raise where, on a working machine, it cannot. The
+// program installs none; without a hook each call is one branch.
+#pragma once
+
+#include <functional>
+
+namespace vcl {
+
+class TObject;
+
+enum class TFaultPoint {
+    CreateComponentList,  // TComponentList's constructor; the subject is the new list
+    ComponentListAdd,     // TComponentList::Add; the subject is the component (or the list for nullptr)
+    SetParent,            // TControl::SetParent; the subject is the control
+    Show,                 // Visible set to true (Show, or the property); the subject is the control
+    Hide,                 // Visible set to false (Hide, or the property)
+    BringToFront,         // TControl::BringToFront
+};
+
+// May raise anything; the exception leaves the operation before it has changed anything.
+using TFaultHook = std::function<void(TFaultPoint point, const TObject& subject)>;
+
+// Installs `hook` (an empty one removes it) and returns the one it replaces.
+TFaultHook SetFaultHook(TFaultHook hook);
+
+// Called by the layer's operations.
+void RunFaultHook(TFaultPoint point, const TObject& subject);
+
+}  // namespace vcl
