@@ -2,8 +2,10 @@
 // takes Enter as a line break and lets Tab move the focus on, each as its memo says.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "peers.h"
 #include "qt_convert.h"
@@ -39,6 +41,21 @@ private:
     bool want_returns_ = true;
 };
 
+// A document that once held this many characters is replaced, not emptied, when the model
+// sets new text: an emptied document keeps its piece table at its largest (16 MiB after 10 MB
+// of text), a new one gives that memory back.
+constexpr int LargeDocument = 1 << 20;
+
+void GiveFreshDocument(QPlainTextEdit& editor) {
+    const QTextDocument& old = *editor.document();
+    auto* document = new QTextDocument(&editor);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDefaultFont(old.defaultFont());
+    document->setDefaultTextOption(old.defaultTextOption());
+    document->setDocumentMargin(old.documentMargin());
+    editor.setDocument(document);  // deletes the old one, which the editor made
+}
+
 class MemoPeer final : public WidgetPeer {
 public:
     explicit MemoPeer(TMemo& memo) : WidgetPeer(memo, std::make_unique<MemoEditor>()), memo_(memo) {
@@ -54,7 +71,10 @@ protected:
         switch (change) {
         case TPeerChange::Text: {
             const QString text = ToQString(memo_.StoredText());
-            if (editor->toPlainText() != text) editor->setPlainText(text);
+            if (editor->toPlainText() != text) {
+                if (editor->document()->characterCount() > LargeDocument) GiveFreshDocument(*editor);
+                editor->setPlainText(text);
+            }
             break;
         }
         case TPeerChange::ScrollBars: {
