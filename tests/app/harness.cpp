@@ -20,7 +20,7 @@ namespace app_test {
 namespace {
 
 // Long enough for any driver here, short enough that a hung program fails in seconds.
-constexpr std::chrono::seconds RunLimit{10};
+std::chrono::seconds RunLimit{10};
 
 void RunDriver(const std::function<void()>& driver) {
     if (QWidget* window = FindWidget("MainForm")) {
@@ -101,6 +101,8 @@ int ProgramRun::WinMain(std::function<void()> driver) {
 }
 
 void ProgramRun::DestroyApplication() { process_->DestroyApplication(); }
+
+void SetRunLimit(std::chrono::seconds limit) { RunLimit = limit; }
 
 const std::vector<ErrorBoxReport>& ProgramRun::ErrorBoxes() const { return watch_->error_boxes; }
 const std::vector<std::string>& ProgramRun::ShownWindows() const { return watch_->shown_windows; }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ private:
     std::unique_ptr<vcl::ProgramProcess> process_;
     std::unique_ptr<WindowWatch> watch_;
 };
+
+// How long WinMain lets a program run before it fails the test (10 s); soak runs take longer.
+void SetRunLimit(std::chrono::seconds limit);
 
 // The widget at `path`, component names from the window down ("MainForm/Panel3/Frame1/Memo1"),
 // or nullptr when there is none (a control that never showed has no widget).

@@ -1,0 +1,76 @@
+// The main form made the way the entry routine makes it, shown with every frame's widgets,
+// then destroyed the way the shutdown destroys it, over and over in one process. Nothing of
+// a form outlives it: no window is left behind, and memory in use stays within 1 MiB (under
+// the sanitizers, the leak check at exit looks at every block besides).
+//   soak_create_destroy [--count=N]    N forms, 1000 unless given
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmapCache>
+#include <QtTest/QTest>
+
+#include <string>
+
+#include "harness.h"
+#include "soak.h"
+#include "uMainForm.h"
+#include "vcl/application.h"
+
+namespace {
+
+constexpr long WarmUpForms = 50;
+constexpr std::size_t GrowthBound = soak::MiB;
+
+// The style caches what it draws for each new widget's palette until its cache is full
+// (QPixmapCache::cacheLimit(), 10 MiB): Qt's bounded cache, not the program's memory.
+std::size_t HeapInUseWithoutPixmapCache() {
+    QPixmapCache::clear();
+    return soak::HeapInUse();
+}
+
+// One form's life; "" when it went as it should.
+std::string CreateShowAndDestroy() {
+    vcl::Application->CreateForm(&MainForm);
+    if (vcl::Application->MainForm() != MainForm) return "the new form is not the main form";
+    MainForm->Show();
+    QWidget* window = app_test::FindWidget("MainForm");
+    if (!window || !QTest::qWaitForWindowExposed(window)) return "the window did not show";
+    for (const char* button : {"Button2", "Button3", "Button1"}) {
+        app_test::Click(std::string("MainForm/Panel1/") + button);
+        QCoreApplication::processEvents();
+    }
+    delete MainForm;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (vcl::Application->MainForm()) return "the application still holds the destroyed form";
+    if (app_test::FindWidget("MainForm")) return "the window outlived its form";
+    return {};
+}
+
+TEST(Soak, CreateAndDestroyTheMainForm) {
+    const long forms = soak::Count(1000);
+    app_test::ProgramRun run;
+    const int top_level_before = static_cast<int>(QApplication::topLevelWidgets().size());
+    long broken = 0;
+    auto cycle = [&](long n) {
+        if (const std::string problem = CreateShowAndDestroy(); !problem.empty() && ++broken <= 5)
+            ADD_FAILURE() << "form " << n << ": " << problem;
+    };
+    for (long n = 0; n < WarmUpForms; ++n) cycle(n);
+    const std::size_t heap_before = HeapInUseWithoutPixmapCache();
+    QElapsedTimer timer;
+    timer.start();
+    for (long n = 0; n < forms && broken == 0; ++n) cycle(WarmUpForms + n);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / static_cast<double>(forms);
+    const auto growth = static_cast<double>(HeapInUseWithoutPixmapCache()) - static_cast<double>(heap_before);
+
+    soak::Report("create_destroy", std::to_string(forms) + " forms after " + std::to_string(WarmUpForms) +
+                                       " warm-up: heap in use " + soak::MebiBytes(growth) + ", " + std::to_string(ms) +
+                                       " ms a form");
+    EXPECT_EQ(broken, 0);
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), top_level_before) << "windows were left behind";
+    EXPECT_LT(growth, static_cast<double>(GrowthBound)) << "memory in use grew with each form";
+}
+
+}  // namespace
