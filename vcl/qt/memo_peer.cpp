@@ -95,10 +95,9 @@ protected:
         }
     }
     void ApplyColors() override {
-        WidgetPeer::ApplyColors();
-        QPalette palette = Editor()->palette();
+        QPalette palette = ControlPalette();
         palette.setColor(QPalette::Base, ToQColor(memo_.Color(), QApplication::palette()));
-        Editor()->setPalette(palette);
+        UsePalette(palette);
     }
 
 private:

@@ -77,7 +77,7 @@ void WidgetPeer::Changed(TPeerChange change) {
     switch (change) {
     case TPeerChange::Bounds: ApplyBounds(); break;
     case TPeerChange::Visible: widget_->setVisible(control_.Visible()); break;
-    case TPeerChange::Font: widget_->setFont(ToQFont(*control_.Font())); ApplyColors(); break;
+    case TPeerChange::Font: ApplyFont(); ApplyColors(); break;
     case TPeerChange::Color: ApplyColors(); break;
     case TPeerChange::Enabled: widget_->setEnabled(control_.Enabled()); break;
     case TPeerChange::ZOrder: Restack(); break;
@@ -93,7 +93,20 @@ void WidgetPeer::ApplyBounds() {
     widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
 }
 
-void WidgetPeer::ApplyColors() {
+// A widget takes a font or a palette of its own only where it would show another one: each
+// one set is resolved again through all the widget's children, and Qt's style keeps what it
+// drew with each palette for as long as the program runs. Once a widget has set one, its
+// children look again, since what they inherit has changed.
+void WidgetPeer::ApplyFont() {
+    const QFont font = ToQFont(*control_.Font());
+    if (font == widget_->font()) return;
+    widget_->setFont(font);
+    for (int i = 0; i < control_.ControlCount(); ++i)
+        if (auto* child = dynamic_cast<TWinControl*>(control_.Controls(i)); child && child->Peer())
+            PeerOf(*child)->ApplyFont();
+}
+
+QPalette WidgetPeer::ControlPalette() const {
     QPalette palette = widget_->palette();
     const QPalette desktop = QApplication::palette();
     const QColor background = ToQColor(control_.Color(), desktop);
@@ -102,8 +115,18 @@ void WidgetPeer::ApplyColors() {
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::Text, text);
-    widget_->setPalette(palette);
+    return palette;
 }
+
+void WidgetPeer::UsePalette(const QPalette& palette) {
+    if (palette == widget_->palette()) return;
+    widget_->setPalette(palette);
+    for (int i = 0; i < control_.ControlCount(); ++i)
+        if (auto* child = dynamic_cast<TWinControl*>(control_.Controls(i)); child && child->Peer())
+            PeerOf(*child)->ApplyColors();
+}
+
+void WidgetPeer::ApplyColors() { UsePalette(ControlPalette()); }
 
 void WidgetPeer::Restack() {
     for (int i = 0; i < control_.ControlCount(); ++i)

@@ -33,6 +33,11 @@ protected:
     virtual void Apply(TPeerChange change);
     virtual void ApplyBounds();
     virtual void ApplyColors();
+    void ApplyFont();
+    // The palette the control's colours give the widget, on top of what it has now.
+    QPalette ControlPalette() const;
+    // Sets `palette` unless the widget shows it already.
+    void UsePalette(const QPalette& palette);
     // Stacks the children's widgets as the model orders them, bottom first.
     virtual void Restack();
     bool eventFilter(QObject* watched, QEvent* event) override;
