@@ -22,12 +22,6 @@ namespace {
 constexpr long WarmUpForms = 50;
 constexpr std::size_t GrowthBound = soak::MiB;
 
-// The style caches what it draws for each new widget's palette until its cache is full
-// (QPixmapCache::cacheLimit(), 10 MiB): Qt's bounded cache, not the program's memory.
-std::size_t HeapInUseWithoutPixmapCache() {
-    QPixmapCache::clear();
-    return soak::HeapInUse();
-}
 
 // One form's life; "" when it went as it should.
 std::string CreateShowAndDestroy() {
@@ -51,6 +45,11 @@ std::string CreateShowAndDestroy() {
 TEST(Soak, CreateAndDestroyTheMainForm) {
     const long forms = soak::Count(1000);
     app_test::ProgramRun run;
+    // Qt's style keeps what it draws with each new palette in QPixmapCache, up to the cache's
+    // limit (10 MiB), and emptying the cache leaves part of its bookkeeping behind: a window
+    // on plain Qt with a palette of its own grows the heap by about 0.65 KiB each time. With
+    // the cache off, what remains is the program's.
+    QPixmapCache::setCacheLimit(0);
     const int top_level_before = static_cast<int>(QApplication::topLevelWidgets().size());
     long broken = 0;
     auto cycle = [&](long n) {
@@ -58,12 +57,12 @@ TEST(Soak, CreateAndDestroyTheMainForm) {
             ADD_FAILURE() << "form " << n << ": " << problem;
     };
     for (long n = 0; n < WarmUpForms; ++n) cycle(n);
-    const std::size_t heap_before = HeapInUseWithoutPixmapCache();
+    const std::size_t heap_before = soak::HeapInUse();
     QElapsedTimer timer;
     timer.start();
     for (long n = 0; n < forms && broken == 0; ++n) cycle(WarmUpForms + n);
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / static_cast<double>(forms);
-    const auto growth = static_cast<double>(HeapInUseWithoutPixmapCache()) - static_cast<double>(heap_before);
+    const auto growth = static_cast<double>(soak::HeapInUse()) - static_cast<double>(heap_before);
 
     soak::Report("create_destroy", std::to_string(forms) + " forms after " + std::to_string(WarmUpForms) +
                                        " warm-up: heap in use " + soak::MebiBytes(growth) + ", " + std::to_string(ms) +
