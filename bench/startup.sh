@@ -1,60 +1,94 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of framehost against the same window built on plain Qt.
-# Both programs run offscreen and end themselves once their window has painted, so a run is
-# the whole life of the process: start-up, first paint, close, shutdown.
-#   usage: bench/startup.sh [runs]      (runs >= 20, default 30; needs the release build)
+# Start-up and frame switching of framehost against the same window on plain Qt and against
+# the least window Qt can show, measured from outside through the programs' real X11 windows
+# on a private Xvfb. The three programs run interleaved, so that a change in the machine's
+# load hits all of them alike.
+#   usage: bench/startup.sh [runs] [callgrind runs] [switch clicks]    (defaults 21 3 40)
+# Needs the release build. Prints the table; the figures go to build/release/bench/startup/
+# (raw.tsv, summary.tsv); bench/startup_chart.py draws the ratios from summary.tsv.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-30}
-warmup=5
-rss_runs=10
+runs=${1:-21}
+callgrind_runs=${2:-3}
+switch_clicks=${3:-40}
+switch_sessions=3
 bin=build/release/bench
-programs=(framehost_startup plain_qt_startup)
+programs=(framehost_startup plain_qt_startup least_qt_startup)
+out=build/release/bench/startup
+probe=$bin/x11_probe
 
-((runs >= 20)) || { echo "startup.sh: use at least 20 runs" >&2; exit 2; }
-for program in "${programs[@]}"; do
+for program in "${programs[@]}" x11_probe; do
   [[ -x $bin/$program ]] || { echo "startup.sh: $bin/$program missing; build the release preset first" >&2; exit 2; }
 done
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-
+[[ -x build/release/app/framehost ]] || { echo "startup.sh: build/release/app/framehost missing" >&2; exit 2; }
+mkdir -p "$out"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=
+cleanup() { [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
 
-hyperfine --shell=none --warmup "$warmup" --runs "$runs" --style basic \
-  --export-csv "$work/times.csv" "${programs[@]/#/$bin/}" >&2
+# A private X server on a display number of its own choosing.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || { echo "startup.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
+export DISPLAY=:$(head -1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS XAUTHORITY
 
-# Peak resident set size in KiB, the median of a few runs.
-peak_rss() {
-  for ((i = 0; i < rss_runs; ++i)); do
-    /usr/bin/time -f %M -o "$work/rss" "$1" >/dev/null 2>&1
-    cat "$work/rss"
-  done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+echo "startup.sh: load average before: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+raw=$out/raw.tsv
+printf 'program\tkind\trun\tvalue\n' >"$raw"
+record() { printf '%s\t%s\t%s\t%s\n' "$@" >>"$raw"; }
+
+# Each round runs the three programs in a rotated order.
+rotated() {
+  local shift=$(($1 % ${#programs[@]}))
+  echo "${programs[@]:shift}" "${programs[@]:0:shift}"
 }
-for program in "${programs[@]}"; do peak_rss "$bin/$program" >"$work/$program.rss"; done
 
-# hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds)
-awk -F, -v runs="$runs" -v layer_rss="$(cat "$work/framehost_startup.rss")" \
-    -v plain_rss="$(cat "$work/plain_qt_startup.rss")" '
-  function ms(seconds) { return sprintf("%.1f", seconds * 1000) }
-  function mib(kib) { return sprintf("%.1f", kib / 1024) }
-  NR == 1 { next }
-  { name = $1 ~ /framehost_startup$/ ? "layer" : "plain"
-    mean[name] = $2; sd[name] = $3; median[name] = $4; user[name] = $5; sys[name] = $6; min[name] = $7 }
-  END {
-    rss["layer"] = layer_rss; rss["plain"] = plain_rss
-    label["layer"] = "framehost (the layer on Qt)"; label["plain"] = "plain Qt, same window"
-    printf "| program (%d runs) | mean ± σ ms | median ms | min ms | user ms | system ms | peak RSS MiB |\n", runs
-    print "|---|---:|---:|---:|---:|---:|---:|"
-    for (i = 1; i <= 2; ++i) {
-      n = i == 1 ? "layer" : "plain"
-      printf "| %s | %s ± %s | %s | %s | %s | %s | %s |\n", label[n], ms(mean[n]), ms(sd[n]), ms(median[n]),
-             ms(min[n]), ms(user[n]), ms(sys[n]), mib(rss[n])
-    }
-    printf "| difference | %+.1f ms (%+.0f%%) | %+.1f | %+.1f | %+.1f | %+.1f | %+.1f |\n",
-           (mean["layer"] - mean["plain"]) * 1000, (mean["layer"] / mean["plain"] - 1) * 100,
-           (median["layer"] - median["plain"]) * 1000, (min["layer"] - min["plain"]) * 1000,
-           (user["layer"] - user["plain"]) * 1000, (sys["layer"] - sys["plain"]) * 1000,
-           (rss["layer"] - rss["plain"]) / 1024
-  }' "$work/times.csv"
+# Start-up: map, first paint, CPU and peak RSS of the whole run (start, paint, close, exit).
+for ((round = -2; round < runs; ++round)); do
+  for program in $(rotated $((round + 2))); do
+    read -r map paint user system rss status < <("$probe" first-paint -- "$bin/$program")
+    ((status == 0)) || { echo "startup.sh: $program ended with status $status" >&2; exit 1; }
+    ((round < 0)) && continue  # warm-up: the page cache and fontconfig's caches
+    record "$program" map_ms "$round" "$map"
+    record "$program" first_paint_ms "$round" "$paint"
+    record "$program" cpu_ms "$round" "$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')"
+    record "$program" peak_rss_kib "$round" "$rss"
+  done
+done
+
+# Instructions from exec to the end of the first paint, counted by callgrind.
+for ((round = 0; round < callgrind_runs; ++round)); do
+  for program in $(rotated "$round"); do
+    "$probe" first-paint -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$program.$round" \
+      "$bin/$program" >/dev/null 2>"$work/valgrind.log" ||
+      { echo "startup.sh: callgrind run of $program failed" >&2; cat "$work/valgrind.log" >&2; exit 1; }
+    dump=$(grep -l '^desc: Trigger: Client Request: first paint' "$work/cg.$program.$round"* | head -1)
+    [[ -n $dump ]] || { echo "startup.sh: no first-paint dump from $program" >&2; exit 1; }
+    record "$program" instructions "$round" "$(awk '/^(summary|totals):/ { print $2; exit }' "$dump")"
+    rm -f "$work/cg.$program.$round"*
+  done
+done
+
+# Frame switching: Button2, Button3, Button1 in turn, click to the last paint it causes.
+clicks=(141,20 222,20 61,20)
+for ((session = 0; session < switch_sessions; ++session)); do
+  for program in framehost plain_qt_startup; do
+    case $program in
+      framehost) command=(build/release/app/framehost); name=framehost_startup ;;
+      *) command=("$bin/$program"); name=$program ;;
+    esac
+    n=0
+    while read -r latency; do
+      record "$name" switch_ms "$session.$((n++))" "$latency"
+    done < <(BENCH_STAY_OPEN=1 "$probe" switch-latency "$switch_clicks" "${clicks[@]}" -- "${command[@]}")
+  done
+done
+echo "startup.sh: load average after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+
+python3 bench/startup_report.py "$raw" "$out/summary.tsv"

@@ -2,18 +2,21 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-constexpr std::chrono::seconds WatchdogTimeout{20};
+constexpr std::chrono::seconds WatchdogTimeout{120};  // callgrind on a busy machine is slow
 constexpr int NeverPaintedStatus = 3;
 }  // namespace
 
-FirstPaintCloser::FirstPaintCloser(QCoreApplication& application) : QObject(&application) {
+FirstPaintCloser::FirstPaintCloser(QCoreApplication& application)
+    : QObject(&application), stay_open_(std::getenv("BENCH_STAY_OPEN") != nullptr) {
     application.installEventFilter(this);
+    if (stay_open_) return;
     watchdog_.setSingleShot(true);
     connect(&watchdog_, &QTimer::timeout, [] {
         std::fputs("first paint closer: the main window did not paint in time\n", stderr);
@@ -30,6 +33,14 @@ bool FirstPaintCloser::eventFilter(QObject* watched, QEvent* event) {
     // Any widget of the window will do: Qt skips a window that its children cover entirely.
     // The whole window paints in one pass, before a posted call is delivered.
     closing_ = true;
-    QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    if (stay_open_) return false;
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            // Under callgrind, the instructions up to here are the cost of the first paint.
+            CALLGRIND_DUMP_STATS_AT("first paint");
+            window->close();
+        },
+        Qt::QueuedConnection);
     return false;
 }
