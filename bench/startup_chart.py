@@ -46,7 +46,7 @@ def main(summary_path, chart_path):
              f'<text x="{LEFT}" y="20" font-size="14" font-weight="bold">Start-up and switching, ratio to plain Qt '
              f'(medians; shorter is better)</text>']
     for i, (_, label, colour) in enumerate(PROGRAMS):
-        x = LEFT + i * 150
+        x = 20 + i * 220
         parts.append(f'<rect x="{x}" y="32" width="12" height="12" fill="{colour}"/>')
         parts.append(f'<text x="{x + 16}" y="42">{escape(label)}</text>')
     for tick in (0.0, 0.5, 1.0, 1.05, 1.4):
@@ -64,7 +64,7 @@ def main(summary_path, chart_path):
                 continue
             y = y0 + i * (BAR + GAP)
             parts.append(f'<rect x="{LEFT}" y="{y}" width="{x_of(ratio) - LEFT:.1f}" height="{BAR}" fill="{colour}"/>')
-            parts.append(f'<text x="{x_of(ratio) + 4:.1f}" y="{y + BAR - 4}">{ratio:.2f}</text>')
+            parts.append(f'<text x="{x_of(ratio) + 4:.1f}" y="{y + BAR - 4}">{ratio:.3f}</text>')
     parts.append("</svg>")
     with open(chart_path, "w") as chart:
         chart.write("\n".join(parts) + "\n")

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr double StartLimitMs = 60000;  // valgrind is slow
+constexpr double StartLimitMs = 300000;  // callgrind on a busy machine is slow
 constexpr double QuietMs = 150;         // no paint for this long: the switch has settled
 constexpr double SettleMs = 500;
 
