@@ -93,6 +93,42 @@ class XClient:
                       self.run("xdotool", "getwindowgeometry", "--shell", str(window)).stdout.decode().split())
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
+    def placement(self, window):
+        """Where the window's client area is on the screen: (x, y, width, height)."""
+        fields = {}
+        for line in self.run("xwininfo", "-id", str(window)).stdout.decode().splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        return tuple(int(fields[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def frame_extents(self, window):
+        """The window manager's frame around the client area: (left, right, top, bottom)."""
+        text = self.run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS").stdout.decode()
+        if "=" not in text:
+            return None
+        return tuple(int(value) for value in text.split("=", 1)[1].split(","))
+
+    def frame_origin(self, window):
+        """The top-left corner of the window with its frame, as a user places it."""
+        x, y, _, _ = self.placement(window)
+        left, _, top, _ = wait_for("the window manager's frame extents", lambda: self.frame_extents(window))
+        return x - left, y - top
+
+    def move(self, window, x, y):
+        """Asks for the window to go to x, y, as a pager or xdotool does; the window manager
+        decides."""
+        self.run("xdotool", "windowmove", str(window), str(x), str(y))
+
+    def resize(self, window, width, height):
+        self.run("xdotool", "windowsize", str(window), str(width), str(height))
+
+    def double_click_at(self, x, y):
+        """A double click at screen coordinates."""
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+
+    def window_property(self, window, name):
+        return self.run("xprop", "-id", str(window), name).stdout.decode().strip()
+
     def focused_window(self):
         result = self.run("xdotool", "getwindowfocus", check=False)
         return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None
