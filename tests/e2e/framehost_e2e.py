@@ -43,15 +43,20 @@ WHITE_WHEN_SHOWN = {
 HERE = Path(__file__).parent
 
 
-def program_environment(display, scale):
-    overrides = {"QT_SCALE_FACTOR": str(scale)} if scale != 1 else {}
+def sanitizer_overrides():
+    overrides = {}
     if "ASAN_OPTIONS" in os.environ:
         # Keep the preset's options; add suppressions for what Qt's X11 stack brings along
         # (see the two files for why each is there).
         for variable, file in (("ASAN_OPTIONS", "asan.supp"), ("LSAN_OPTIONS", "lsan.supp")):
             options = os.environ.get(variable, "")
             overrides[variable] = f"{options}:suppressions={HERE / file}".lstrip(":")
-    return display.environment(**overrides)
+    return overrides
+
+
+def program_environment(display, scale):
+    overrides = {"QT_SCALE_FACTOR": str(scale)} if scale != 1 else {}
+    return display.environment(**overrides, **sanitizer_overrides())
 
 
 class Program:

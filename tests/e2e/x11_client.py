@@ -62,6 +62,14 @@ class Screenshot:
         offset = 3 * (y * self.width + x)
         return tuple(self._data[offset:offset + 3])
 
+    def row_differs(self, y, rgb):
+        """Whether some pixel of row y is not the colour rgb (3 bytes)."""
+        return self._data[3 * self.width * y:3 * self.width * (y + 1)] != rgb * self.width
+
+    def column_differs(self, x, rgb, top, bottom):
+        return any(self._data[offset:offset + 3] != rgb
+                   for offset in range(3 * (top * self.width + x), 3 * ((bottom + 1) * self.width), 3 * self.width))
+
     def is_white(self, x, y, radius=2):
         """Whether the square around (x, y) is plain white, as an empty memo's face is."""
         return all(self.rgb(x + dx, y + dy) == (255, 255, 255)
