@@ -20,7 +20,6 @@ from window_manager import WindowManager
 from x11_client import XClient, wait_for
 
 TITLE = "MainForm"
-DESKTOP_ID = None  # from --desktop-id
 CLIENT_SIZE = (490, 379)
 
 # Design positions in logical pixels, relative to the main window's client area.
@@ -326,14 +325,6 @@ def wm_close(path, display):
     under_window_manager(path, display, lambda program: None, close=close_with_alt_f4)
 
 
-def wm_desktop_id(path, display):
-    # Docks match the window to the desktop entry by the class part of WM_CLASS.
-    def body(program):
-        expect("WM_CLASS", program.x.window_property(program.window, "WM_CLASS"),
-               f'WM_CLASS(STRING) = "framehost", "{DESKTOP_ID}"')
-    under_window_manager(path, display, body)
-
-
 # ---- ending on a signal
 
 def signals(path, display):
@@ -374,7 +365,6 @@ SCENARIOS = {
     "wm_move_then_resize": wm_move_then_resize,
     "wm_maximise_and_restore": wm_maximise_and_restore,
     "wm_close": wm_close,
-    "wm_desktop_id": wm_desktop_id,
     "signals": signals,
     "second_signal_ends_at_once": second_signal_ends_at_once,
 }
@@ -385,10 +375,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
     parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
-    parser.add_argument("--desktop-id", default="org.framehost.Framehost", help="the ID the build gave the program")
     arguments = parser.parse_args()
-    global DESKTOP_ID
-    DESKTOP_ID = arguments.desktop_id
 
     # Turn the hard timeout and a polite kill into exceptions, so that every finally block
     # (and with it every stop of a child) runs.

@@ -195,7 +195,7 @@ def smoke(program, desktop_id):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--desktop-id", default="org.framehost.Framehost")
+    parser.add_argument("--desktop-id", default="org.framehost.framehost")
     parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
     arguments = parser.parse_args()
 

@@ -137,6 +137,11 @@ class XClient:
     def window_property(self, window, name):
         return self.run("xprop", "-id", str(window), name).stdout.decode().strip()
 
+    def window_cardinals(self, window, name):
+        """A property's values as plain 32-bit numbers, however xprop would show them."""
+        text = self.run("xprop", "-id", str(window), "-f", name, "32c", " = $0+", name).stdout.decode()
+        return [int(value) for value in text.split("=", 1)[1].split(",")] if "=" in text else []
+
     def focused_window(self):
         result = self.run("xdotool", "getwindowfocus", check=False)
         return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None

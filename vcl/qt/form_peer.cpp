@@ -7,6 +7,7 @@
 // echoing the other: a change that came from the window is never sent back to it (so a size
 // the window manager imposes is accepted, not fought), and the events that our own changes
 // raise are not taken for the user's.
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -38,11 +39,16 @@ Qt::WindowStates ToWindowStates(TWindowState state, Qt::WindowStates current) {
     return Qt::WindowNoState;
 }
 
+class FormWidget;
+QAccessibleInterface* FormAccessible(const QString& class_name, QObject* object);
+
 class FormWidget final : public QWidget {
 public:
     explicit FormWidget(TCustomForm& form) : form_(form) {
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
+        static const bool factory_installed = (QAccessible::installFactory(FormAccessible), true);
+        static_cast<void>(factory_installed);
     }
 
     // Whether the model is being told what the window did: nothing goes back then.
@@ -93,6 +99,13 @@ private:
     bool following_window_ = false;
     bool applying_model_ = false;
 };
+
+// To assistive technology a form is a window (a frame, named by its caption), not a plain
+// widget among others.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
+    auto* window = dynamic_cast<FormWidget*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 
 class FormPeer final : public WidgetPeer {
 public:
