@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 
+from framehost_e2e import sanitizer_overrides
 from virtual_display import VirtualDisplay, start_child, stop_child
 from x11_client import XClient, wait_for
 
@@ -151,7 +152,7 @@ def run(program_path):
         output = tempfile.TemporaryFile()
         process = None
         try:
-            environment = display.environment(DBUS_SESSION_BUS_ADDRESS=bus.address)
+            environment = display.environment(DBUS_SESSION_BUS_ADDRESS=bus.address, **sanitizer_overrides())
             environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
             switch_accessibility_on(environment)
             process = start_child([program_path], env=environment, stdout=output, stderr=output)
