@@ -12,9 +12,11 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 from virtual_display import VirtualDisplay, start_child, stop_child
+from window_manager import WindowManager
 from x11_client import XClient, wait_for
 
 TITLE = "MainForm"
@@ -40,15 +42,20 @@ WHITE_WHEN_SHOWN = {
 HERE = Path(__file__).parent
 
 
-def program_environment(display, scale):
-    overrides = {"QT_SCALE_FACTOR": str(scale)} if scale != 1 else {}
+def sanitizer_overrides():
+    overrides = {}
     if "ASAN_OPTIONS" in os.environ:
         # Keep the preset's options; add suppressions for what Qt's X11 stack brings along
         # (see the two files for why each is there).
         for variable, file in (("ASAN_OPTIONS", "asan.supp"), ("LSAN_OPTIONS", "lsan.supp")):
             options = os.environ.get(variable, "")
             overrides[variable] = f"{options}:suppressions={HERE / file}".lstrip(":")
-    return display.environment(**overrides)
+    return overrides
+
+
+def program_environment(display, scale):
+    overrides = {"QT_SCALE_FACTOR": str(scale)} if scale != 1 else {}
+    return display.environment(**overrides, **sanitizer_overrides())
 
 
 class Program:
@@ -108,10 +115,13 @@ class Program:
     def close(self):
         """Closes the window as a window manager would, and returns the exit status."""
         self.x.close_window(self.window)
+        return self.exit_status("its window was asked to close")
+
+    def exit_status(self, after):
         try:
             return self.process.wait(60)
         except subprocess.TimeoutExpired:
-            raise AssertionError("framehost still runs 60 s after its window was asked to close") from None
+            raise AssertionError(f"framehost still runs 60 s after {after}") from None
 
     def log(self):
         self.output.seek(0)
@@ -125,13 +135,13 @@ def expect(what, actual, expected):
 
 # ---- scenarios: each takes the program's path and the display, and raises on a fault
 
-def run_program(path, display, body, scale=1):
+def run_program(path, display, body, scale=1, close=Program.close):
     """Runs body(program) and then closes the window, which must end the program with 0."""
     program = Program(path, display, scale)
     try:
         program.wait_until_ready()
         body(program)
-        expect("exit status after closing the window", program.close(), 0)
+        expect("exit status after closing the window", close(program), 0)
     except BaseException:
         sys.stderr.write("---- framehost output\n" + program.log())
         raise
@@ -231,6 +241,120 @@ def keys_go_to_the_shown_frame(path, display):
     run_program(path, display, body)
 
 
+# ---- under a window manager: the window is the user's to move, resize, maximise and close
+
+def holds(what, probe, seconds=0.5):
+    """Fails unless probe stays true for a while: a window that jumps back does so late."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not probe():
+            raise AssertionError(f"{what} did not hold")
+        time.sleep(0.05)
+
+
+def under_window_manager(path, display, body, **options):
+    with WindowManager(display) as manager:
+        try:
+            run_program(path, display, body, **options)
+        except BaseException:
+            sys.stderr.write("---- openbox output\n" + manager.log())
+            raise
+
+
+# Window y of Frame1's memo when the frame does not scroll: 290 to 483. Seen whole, the client
+# panel has grown past the frame's content and the frame has stopped scrolling.
+MEMO_LOWER_PART, BELOW_MEMO = (100, 470), (100, 495)
+
+
+def memo_seen_whole(program):
+    shot = program.x.screenshot(program.window)
+    return shot.height > BELOW_MEMO[1] and shot.is_white(*MEMO_LOWER_PART) and not shot.is_white(*BELOW_MEMO)
+
+
+def scroll_bar_shows(program):
+    """Whether the frame's vertical scroll bar shows along the window's right edge: there the
+    pixels differ from the frame's plain face further left."""
+    shot = program.x.screenshot(program.window)
+    return shot.rgb(shot.width - 8, 300) != shot.rgb(shot.width - 60, 300)
+
+
+def wm_move_then_resize(path, display):
+    def body(program):
+        x, window = program.x, program.window
+        expect("window's place at start (the designed Left, Top)", x.frame_origin(window), (0, 0))
+        x.move(window, 302, 240)
+        wait_for("the window to move to 302,240", lambda: x.frame_origin(window) == (302, 240))
+        for size in ((600, 500), (650, 520)):
+            x.resize(window, *size)
+            wait_for(f"the client area to be {size}", lambda: x.placement(window)[2:] == size)
+            # The program has taken the new size when it has realigned its content to it.
+            wait_for("the content to be laid out for the new size", lambda: memo_seen_whole(program))
+            holds(f"the window's place at 302,240 after the resize to {size}",
+                  lambda: x.frame_origin(window) == (302, 240))
+    under_window_manager(path, display, body)
+
+
+def wm_maximise_and_restore(path, display):
+    def body(program):
+        x, window = program.x, program.window
+        x.move(window, 302, 240)
+        wait_for("the window to move to 302,240", lambda: x.frame_origin(window) == (302, 240))
+        expect("Frame1's scroll bar at the designed size", scroll_bar_shows(program), True)
+        left, right, top, _ = x.frame_extents(window)
+        title_bar = (302 + (left + 490 + right) // 2, 240 + top // 2)
+
+        x.double_click_at(*title_bar)
+        # Maximised, openbox drops the side borders.
+        wait_for("the window to fill the screen's width", lambda: x.placement(window)[2] >= 1280 - left - right)
+        wait_for("Frame1's memo to show whole in the larger client panel", lambda: memo_seen_whole(program))
+        expect("Frame1's scroll bar when maximised", scroll_bar_shows(program), False)
+
+        x.double_click_at(640, x.frame_extents(window)[2] // 2)
+        wait_for("the window to be restored to 490x379", lambda: x.placement(window)[2:] == CLIENT_SIZE)
+        wait_for("Frame1's scroll bar to be back", lambda: scroll_bar_shows(program))
+        holds("the restored window's place at 302,240", lambda: x.frame_origin(window) == (302, 240))
+        program.wait_until_shown("Frame1")
+    under_window_manager(path, display, body)
+
+
+def wm_close(path, display):
+    def close_with_alt_f4(program):
+        # openbox's own key binding for closing the focused window.
+        program.x.key("alt+F4")
+        return program.exit_status("Alt+F4")
+    under_window_manager(path, display, lambda program: None, close=close_with_alt_f4)
+
+
+# ---- ending on a signal
+
+def signals(path, display):
+    failures = []
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        def close_with_signal(program):
+            program.process.send_signal(number)
+            return program.exit_status(number.name)
+        try:
+            run_program(path, display, lambda program: None, close=close_with_signal)
+        except AssertionError as error:
+            failures.append(f"{number.name}: {error}")
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+def second_signal_ends_at_once(path, display):
+    # Stopped, the program holds both signals; resumed, it takes the first and starts to
+    # close, and the second, arriving while it closes, ends it by that signal.
+    def close_with_two_signals(program):
+        program.process.send_signal(signal.SIGSTOP)
+        program.process.send_signal(signal.SIGINT)
+        program.process.send_signal(signal.SIGTERM)
+        program.process.send_signal(signal.SIGCONT)
+        status = program.exit_status("SIGINT and SIGTERM")
+        expect("killed by the second signal", status in (-signal.SIGINT, -signal.SIGTERM), True)
+        return 0
+    run_program(path, display, lambda program: None, close=close_with_two_signals)
+
+
 SCENARIOS = {
     "selectors": selectors,
     "typed_text": typed_text,
@@ -238,6 +362,11 @@ SCENARIOS = {
     "tab_into_memo_scrolls_it_into_view": tab_into_memo_scrolls_it_into_view,
     "keys_go_to_the_shown_frame": keys_go_to_the_shown_frame,
     "hidpi": hidpi,
+    "wm_move_then_resize": wm_move_then_resize,
+    "wm_maximise_and_restore": wm_maximise_and_restore,
+    "wm_close": wm_close,
+    "signals": signals,
+    "second_signal_ends_at_once": second_signal_ends_at_once,
 }
 
 

@@ -62,6 +62,14 @@ class Screenshot:
         offset = 3 * (y * self.width + x)
         return tuple(self._data[offset:offset + 3])
 
+    def row_differs(self, y, rgb):
+        """Whether some pixel of row y is not the colour rgb (3 bytes)."""
+        return self._data[3 * self.width * y:3 * self.width * (y + 1)] != rgb * self.width
+
+    def column_differs(self, x, rgb, top, bottom):
+        return any(self._data[offset:offset + 3] != rgb
+                   for offset in range(3 * (top * self.width + x), 3 * ((bottom + 1) * self.width), 3 * self.width))
+
     def is_white(self, x, y, radius=2):
         """Whether the square around (x, y) is plain white, as an empty memo's face is."""
         return all(self.rgb(x + dx, y + dy) == (255, 255, 255)
@@ -92,6 +100,47 @@ class XClient:
         values = dict(line.split("=", 1) for line in
                       self.run("xdotool", "getwindowgeometry", "--shell", str(window)).stdout.decode().split())
         return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def placement(self, window):
+        """Where the window's client area is on the screen: (x, y, width, height)."""
+        fields = {}
+        for line in self.run("xwininfo", "-id", str(window)).stdout.decode().splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        return tuple(int(fields[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def frame_extents(self, window):
+        """The window manager's frame around the client area: (left, right, top, bottom)."""
+        text = self.run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS").stdout.decode()
+        if "=" not in text:
+            return None
+        return tuple(int(value) for value in text.split("=", 1)[1].split(","))
+
+    def frame_origin(self, window):
+        """The top-left corner of the window with its frame, as a user places it."""
+        x, y, _, _ = self.placement(window)
+        left, _, top, _ = wait_for("the window manager's frame extents", lambda: self.frame_extents(window))
+        return x - left, y - top
+
+    def move(self, window, x, y):
+        """Asks for the window to go to x, y, as a pager or xdotool does; the window manager
+        decides."""
+        self.run("xdotool", "windowmove", str(window), str(x), str(y))
+
+    def resize(self, window, width, height):
+        self.run("xdotool", "windowsize", str(window), str(width), str(height))
+
+    def double_click_at(self, x, y):
+        """A double click at screen coordinates."""
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+
+    def window_property(self, window, name):
+        return self.run("xprop", "-id", str(window), name).stdout.decode().strip()
+
+    def window_cardinals(self, window, name):
+        """A property's values as plain 32-bit numbers, however xprop would show them."""
+        text = self.run("xprop", "-id", str(window), "-f", name, "32c", " = $0+", name).stdout.decode()
+        return [int(value) for value in text.split("=", 1)[1].split(",")] if "=" in text else []
 
     def focused_window(self):
         result = self.run("xdotool", "getwindowfocus", check=False)

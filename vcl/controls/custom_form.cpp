@@ -70,6 +70,12 @@ void TCustomForm::DoDestroy() {
     }
 }
 
+void TCustomForm::SetWindowState(TWindowState state) {
+    if (state == window_state_) return;
+    window_state_ = state;
+    PeerChanged(TPeerChange::WindowState);
+}
+
 void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control == active_control_) return;
     if (active_control_) active_control_->RemoveFreeNotification(this);

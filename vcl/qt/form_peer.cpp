@@ -1,7 +1,18 @@
-// A form: a top-level window whose client area is the form's client size. Closing it and
-// resizing it go to the model; so does Tab, whose cycle is the model's.
+// A form: a top-level window whose client area is the form's client size. Closing it goes to
+// the model; so does Tab, whose cycle is the model's.
+//
+// Geometry and window state go both ways. What the user or the window manager does to the
+// window (move, resize, maximise, minimise) is written into the model, which realigns; what
+// the program sets in the model is applied to the window. Two flags keep each direction from
+// echoing the other: a change that came from the window is never sent back to it (so a size
+// the window manager imposes is accepted, not fought), and the events that our own changes
+// raise are not taken for the user's.
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QWindowStateChangeEvent>
 
 #include "dispatch.h"
 #include "peers.h"
@@ -12,11 +23,41 @@ namespace vcl::qt {
 
 namespace {
 
+TWindowState ToWindowState(Qt::WindowStates states) {
+    if (states & Qt::WindowMinimized) return TWindowState::wsMinimized;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return TWindowState::wsMaximized;
+    return TWindowState::wsNormal;
+}
+
+Qt::WindowStates ToWindowStates(TWindowState state, Qt::WindowStates current) {
+    switch (state) {
+    // Minimised from maximised, the window comes back maximised.
+    case TWindowState::wsMinimized: return (current & Qt::WindowMaximized) | Qt::WindowMinimized;
+    case TWindowState::wsMaximized: return Qt::WindowMaximized;
+    case TWindowState::wsNormal: break;
+    }
+    return Qt::WindowNoState;
+}
+
+class FormWidget;
+QAccessibleInterface* FormAccessible(const QString& class_name, QObject* object);
+
 class FormWidget final : public QWidget {
 public:
     explicit FormWidget(TCustomForm& form) : form_(form) {
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
+        static const bool factory_installed = (QAccessible::installFactory(FormAccessible), true);
+        static_cast<void>(factory_installed);
+    }
+
+    // Whether the model is being told what the window did: nothing goes back then.
+    bool FollowingWindow() const noexcept { return following_window_; }
+    // Runs `apply`, which changes the window as the model says; the events it raises are ours.
+    template <typename Apply>
+    void ApplyModel(Apply&& apply) {
+        const QScopedValueRollback applying(applying_model_, true);
+        apply();
     }
 
 protected:
@@ -25,10 +66,19 @@ protected:
         event->ignore();
         Dispatch([&] { form_.Close(); });
     }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        FollowGeometry();
+    }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        const QSize size = event->size();
-        Dispatch([&] { form_.SetBounds(form_.Left(), form_.Top(), size.width(), size.height()); });
+        FollowGeometry();
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || applying_model_) return;
+        const QScopedValueRollback following(following_window_, true);
+        Dispatch([&] { form_.SetWindowState(ToWindowState(windowState())); });
     }
     bool focusNextPrevChild(bool next) override {
         Dispatch([&] { form_.SelectNext(next); });
@@ -36,26 +86,61 @@ protected:
     }
 
 private:
+    void FollowGeometry() {
+        // A hidden window only replays what the model set; a shown one reports where it is.
+        if (applying_model_ || !isVisible()) return;
+        const QScopedValueRollback following(following_window_, true);
+        // The frame's place, as the model's Left and Top are; the client area's size.
+        const QPoint place = pos();
+        Dispatch([&] { form_.SetBounds(place.x(), place.y(), width(), height()); });
+    }
+
     TCustomForm& form_;
+    bool following_window_ = false;
+    bool applying_model_ = false;
 };
+
+// To assistive technology a form is a window (a frame, named by its caption), not a plain
+// widget among others.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
+    auto* window = dynamic_cast<FormWidget*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
 
 class FormPeer final : public WidgetPeer {
 public:
-    explicit FormPeer(TCustomForm& form) : WidgetPeer(form, std::make_unique<FormWidget>(form)), form_(form) {}
+    explicit FormPeer(TCustomForm& form)
+        : WidgetPeer(form, std::make_unique<FormWidget>(form)), form_(form), window_(static_cast<FormWidget&>(*Widget())) {
+        // Set before the first show, the state is the one the window opens in.
+        ApplyWindowState();
+    }
 
 protected:
     void ApplyBounds() override {
-        Widget()->move(form_.Left(), form_.Top());
-        Widget()->resize(form_.Width(), form_.Height());
+        // A shown window that is maximised or minimised has the window manager's geometry; a
+        // hidden one takes the bounds it will be restored to.
+        const bool managed = Widget()->isVisible() && (Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+        if (window_.FollowingWindow() || managed) return;
+        window_.ApplyModel([&] {
+            Widget()->move(form_.Left(), form_.Top());
+            Widget()->resize(form_.Width(), form_.Height());
+        });
     }
     void Apply(TPeerChange change) override {
         if (change == TPeerChange::Text) Widget()->setWindowTitle(ToQString(form_.Caption()));
+        if (change == TPeerChange::WindowState && !window_.FollowingWindow()) ApplyWindowState();
         // A window the program shows is the one the user works in next.
         if (change == TPeerChange::Visible && form_.Visible()) Widget()->activateWindow();
     }
 
 private:
+    void ApplyWindowState() {
+        const Qt::WindowStates states = ToWindowStates(form_.WindowState(), Widget()->windowState());
+        if (states != Widget()->windowState()) window_.ApplyModel([&] { Widget()->setWindowState(states); });
+    }
+
     TCustomForm& form_;
+    FormWidget& window_;
 };
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <string>
 
+#include "desktop_id.h"
 #include "peers.h"
 #include "qt_convert.h"
+#include "termination_signals.h"
 #include "vcl/platform.h"
 
 namespace vcl::qt {
@@ -50,6 +52,11 @@ public:
         const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
         application_ = std::make_unique<QApplication>(argc_, argv_);
         qInstallMessageHandler(previous);
+        // Docks and menus match the window to its desktop entry by this: the Wayland app_id,
+        // and the class part of the X11 WM_CLASS.
+        QGuiApplication::setDesktopFileName(ToQString(DesktopId));
+        QCoreApplication::setApplicationName(ToQString(DesktopId));
+        termination_signals_ = std::make_unique<TerminationSignals>();
         RegisterDesignFonts();
         SetScrollBarExtent(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
@@ -79,6 +86,7 @@ private:
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<TerminationSignals> termination_signals_;
     PeerFactory peers_;
     bool quit_ = false;
 };

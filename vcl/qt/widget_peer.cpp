@@ -82,12 +82,20 @@ void WidgetPeer::Changed(TPeerChange change) {
     case TPeerChange::Enabled: widget_->setEnabled(control_.Enabled()); break;
     case TPeerChange::ZOrder: Restack(); break;
     case TPeerChange::Focus: widget_->setFocus(Qt::OtherFocusReason); break;
+    case TPeerChange::Text: ApplyAccessibleName(); break;
     default: break;
     }
     Apply(change);
 }
 
 void WidgetPeer::Apply(TPeerChange) {}
+
+void WidgetPeer::ApplyAccessibleName() {
+    // What a screen reader says on reaching the control: its caption, or else its name, as a
+    // frame or a memo has no caption of its own.
+    const std::string& caption = control_.Caption();
+    widget_->setAccessibleName(ToQString(caption.empty() ? control_.Name() : caption));
+}
 
 void WidgetPeer::ApplyBounds() {
     widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());

@@ -45,6 +45,8 @@ protected:
     static QWidget* ParentWidgetOf(const TWinControl& control);
 
 private:
+    void ApplyAccessibleName();
+
     TWinControl& control_;
     std::unique_ptr<QWidget> widget_;
     QPointer<QWidget> alive_;  // empty if something else deleted the widget

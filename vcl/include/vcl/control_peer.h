@@ -36,6 +36,7 @@ enum class TPeerChange {
     ZOrder,       // the order of the control's children changed
     ScrollBars,   // which scroll bars show, their ranges and positions
     Focus,        // the model moved the focus to this control
+    WindowState,  // a form was maximised, minimised or restored
 };
 
 class TControlPeer {

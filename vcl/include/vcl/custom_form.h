@@ -5,6 +5,8 @@
 
 namespace vcl {
 
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+
 class TCustomForm : public TScrollingWinControl {
     VCL_CLASS(TCustomForm)
 
@@ -37,6 +39,11 @@ public:
 
     bool IsWindow() const noexcept override { return true; }
 
+    // Set by the program, or by the window when the user or the window manager changed it.
+    // While maximised, the bounds are the maximised window's.
+    TWindowState WindowState() const noexcept { return window_state_; }
+    void SetWindowState(TWindowState state);
+
     // Makes the window visible; the first time, the focus goes to the start of the Tab cycle.
     void Show();
     void Close();
@@ -60,6 +67,7 @@ private:
     TNotifyEvent on_destroy_;
     int pixels_per_inch_ = 96;
     int text_height_ = 13;
+    TWindowState window_state_ = TWindowState::wsNormal;
     bool old_create_order_ = false;
     bool created_new_ = false;
 };

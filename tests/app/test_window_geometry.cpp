@@ -1,0 +1,137 @@
+// The main window's place, size and state go both ways: what the window manager does to the
+// window lands in the model (which realigns), and what the program sets moves the window,
+// without either side sending the other's change back. Here the test plays the window
+// manager by moving, resizing and maximising the window itself.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <ostream>
+
+#include "harness.h"
+#include "uFrame1.h"
+#include "uMainForm.h"
+
+// gtest finds these by the argument's namespace, and prints rectangles instead of their bytes.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
+QT_END_NAMESPACE
+namespace vcl {
+inline void PrintTo(TWindowState state, std::ostream* out) {
+    static const char* const names[] = {"wsNormal", "wsMinimized", "wsMaximized"};
+    *out << names[static_cast<int>(state)];
+}
+}  // namespace vcl
+
+namespace {
+
+using vcl::TWindowState;
+
+// Waits for the window's events to arrive; a false condition after that fails the caller's
+// next expectation, which says what was expected.
+void WaitUntil(const std::function<bool()>& condition) { static_cast<void>(QTest::qWaitFor(condition, 2000)); }
+
+bool Frame1ScrollsVertically() {
+    for (const QScrollBar* bar : app_test::WidgetAt("MainForm/Panel3/Frame1").findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (bar->orientation() == Qt::Vertical) return bar->isVisible();
+    return false;
+}
+
+QRect ModelBounds() { return {MainForm->Left(), MainForm->Top(), MainForm->Width(), MainForm->Height()}; }
+QRect WindowBounds(const QWidget& window) { return {window.pos(), window.size()}; }
+
+TEST(WindowGeometry, OpensAtTheDesignedPlaceAndSize) {
+    app_test::ProgramRun run;
+    run.WinMain([] {
+        const QWidget& window = app_test::WidgetAt("MainForm");
+        EXPECT_EQ(WindowBounds(window), QRect(0, 0, 490, 379));
+        EXPECT_EQ(ModelBounds(), QRect(0, 0, 490, 379));
+    });
+}
+
+TEST(WindowGeometry, AMovedWindowStaysWhereItWasPutThroughResizes) {
+    app_test::ProgramRun run;
+    run.WinMain([] {
+        QWidget& window = app_test::WidgetAt("MainForm");
+        window.move(302, 240);
+        WaitUntil([] { return MainForm->Left() == 302 && MainForm->Top() == 240; });
+        EXPECT_EQ(ModelBounds(), QRect(302, 240, 490, 379)) << "the move is the model's";
+
+        for (const QSize size : {QSize(600, 500), QSize(650, 520)}) {
+            window.resize(size);
+            WaitUntil([&] { return MainForm->Width() == size.width(); });
+            EXPECT_EQ(WindowBounds(window), QRect(QPoint(302, 240), size)) << "the window stays put";
+            EXPECT_EQ(ModelBounds(), QRect(QPoint(302, 240), size));
+        }
+        // Realigned: the client panel takes the new size, and Frame1 now fits in it.
+        const QWidget& panel = app_test::WidgetAt("MainForm/Panel3");
+        EXPECT_EQ(panel.size(), QSize(650, 520 - 82));
+        EXPECT_FALSE(Frame1ScrollsVertically());
+    });
+}
+
+TEST(WindowGeometry, BoundsSetByTheProgramMoveTheWindow) {
+    app_test::ProgramRun run;
+    run.WinMain([] {
+        const QWidget& window = app_test::WidgetAt("MainForm");
+        MainForm->SetBounds(40, 50, 520, 400);
+        WaitUntil([&] { return window.pos() == QPoint(40, 50); });
+        EXPECT_EQ(WindowBounds(window), QRect(40, 50, 520, 400));
+        EXPECT_EQ(ModelBounds(), QRect(40, 50, 520, 400));
+    });
+}
+
+TEST(WindowGeometry, MaximisedTheClientPanelFillsTheScreenAndRestoredTheWindowIsBack) {
+    app_test::ProgramRun run;
+    run.WinMain([] {
+        QWidget& window = app_test::WidgetAt("MainForm");
+        window.move(302, 240);
+        WaitUntil([] { return MainForm->Left() == 302; });
+        ASSERT_TRUE(Frame1ScrollsVertically()) << "at the designed size Frame1 does not fit";
+
+        window.setWindowState(Qt::WindowMaximized);
+        const QRect screen = window.screen()->availableGeometry();
+        WaitUntil([&] { return MainForm->Height() > 379; });
+        EXPECT_EQ(MainForm->WindowState(), TWindowState::wsMaximized);
+        EXPECT_EQ(ModelBounds().size(), window.size());
+        EXPECT_GE(MainForm->Width(), screen.width() - 10) << "within the window manager's frame";
+        EXPECT_EQ(app_test::WidgetAt("MainForm/Panel3").height(), MainForm->Height() - 82);
+        EXPECT_FALSE(Frame1ScrollsVertically()) << "the scroll bars follow the larger frame";
+
+        window.setWindowState(Qt::WindowNoState);
+        WaitUntil([] { return MainForm->Height() == 379; });
+        EXPECT_EQ(MainForm->WindowState(), TWindowState::wsNormal);
+        EXPECT_EQ(WindowBounds(window), QRect(302, 240, 490, 379));
+        EXPECT_EQ(ModelBounds(), QRect(302, 240, 490, 379));
+        EXPECT_TRUE(Frame1ScrollsVertically());
+    });
+}
+
+TEST(WindowGeometry, AWindowStateSetByTheProgramIsTheWindows) {
+    struct Row {
+        TWindowState state;
+        Qt::WindowStates window;
+    };
+    const Row rows[] = {{TWindowState::wsMaximized, Qt::WindowMaximized},
+                        {TWindowState::wsNormal, Qt::WindowNoState},
+                        {TWindowState::wsMinimized, Qt::WindowMinimized},
+                        {TWindowState::wsNormal, Qt::WindowNoState}};
+    app_test::ProgramRun run;
+    run.WinMain([&rows] {
+        const QWidget& window = app_test::WidgetAt("MainForm");
+        for (const Row& row : rows) {
+            MainForm->SetWindowState(row.state);
+            WaitUntil([&] { return window.windowState() == row.window; });
+            EXPECT_EQ(window.windowState(), row.window) << "after setting " << ::testing::PrintToString(row.state);
+            EXPECT_EQ(MainForm->WindowState(), row.state) << "the window's answer does not undo it";
+        }
+        WaitUntil([] { return MainForm->Height() == 379; });
+        EXPECT_EQ(ModelBounds(), QRect(0, 0, 490, 379)) << "restored to the designed bounds";
+    });
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""framehost as installed: the files an install lays down under a prefix, validated with the
+desktop's own tools, and the installed program run on a private Xvfb, where its window must
+carry the desktop ID and show the installed icon's very pixels.
+
+Usage: installed_e2e.py --desktop-id ID (--build DIR | --root DIR) [--prefix /usr]
+  --build: install that build tree with `cmake --install` into a temporary DESTDIR first;
+  --root:  check a tree that is already there (an unpacked package).
+"""
+
+import argparse
+import configparser
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+from framehost_e2e import Program, expect
+from virtual_display import VirtualDisplay, stop_child
+
+
+def installed_files(root):
+    return sorted(str(path.relative_to(root)) for path in root.rglob("*") if path.is_file() or path.is_symlink())
+
+
+def expected_files(prefix, desktop_id):
+    prefix = prefix.strip("/")
+    return sorted(f"{prefix}/{path}" for path in (
+        "bin/framehost",
+        f"share/applications/{desktop_id}.desktop",
+        f"share/icons/hicolor/32x32/apps/{desktop_id}.png",
+        f"share/metainfo/{desktop_id}.metainfo.xml"))
+
+
+def validate(tool, path):
+    """Runs a validator; it must succeed and report no error."""
+    result = subprocess.run([*tool, str(path)], capture_output=True, text=True, timeout=60)
+    report = (result.stdout + result.stderr).strip()
+    errors = [line for line in report.splitlines() if re.match(r"^(E:|.*\berror\b)", line, re.IGNORECASE)]
+    if result.returncode != 0 or errors:
+        raise AssertionError(f"{' '.join(tool)} {path.name} failed ({result.returncode}):\n{report}")
+
+
+def check_desktop_entry(path, desktop_id):
+    validate(["desktop-file-validate"], path)
+    entry = configparser.ConfigParser(interpolation=None, strict=True)
+    entry.optionxform = str
+    entry.read(path, encoding="utf-8")
+    keys = entry["Desktop Entry"]
+    for key, value in {"Type": "Application", "Name": "framehost", "Categories": "Utility;",
+                       "Exec": "framehost", "Icon": desktop_id, "StartupWMClass": desktop_id}.items():
+        expect(f"desktop entry's {key}", keys.get(key), value)
+
+
+def check_metainfo(path, desktop_id):
+    validate(["appstreamcli", "validate", "--no-net"], path)
+    component = ElementTree.parse(path).getroot()
+    expect("metainfo id", component.findtext("id"), desktop_id)
+    expect("launchable", [(item.get("type"), item.text) for item in component.findall("launchable")],
+           [("desktop-id", f"{desktop_id}.desktop")])
+    for element in ("summary", "description", "screenshots/screenshot/image"):
+        expect(f"metainfo has a {element}", component.find(element) is not None, True)
+
+
+def png_pixels(path):
+    """The PNG's pixels as 0xAARRGGBB values, rows top to bottom, read by ImageMagick."""
+    size = subprocess.run(["identify", "-format", "%w %h", str(path)], capture_output=True, text=True,
+                          check=True, timeout=30).stdout.split()
+    rgba = subprocess.run(["convert", str(path), "-depth", "8", "RGBA:-"], capture_output=True,
+                          check=True, timeout=30).stdout
+    pixels = [rgba[i + 3] << 24 | rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2] for i in range(0, len(rgba), 4)]
+    return int(size[0]), int(size[1]), pixels
+
+
+def window_icon(program):
+    """The running window's _NET_WM_ICON: (width, height, pixels) of its first image."""
+    values = program.x.window_cardinals(program.window, "_NET_WM_ICON")
+    if len(values) < 2:
+        raise AssertionError("the window has no _NET_WM_ICON")
+    width, height = values[0], values[1]
+    return width, height, values[2:2 + width * height]
+
+
+def check_running_program(binary, display, desktop_id, icon):
+    program = Program(str(binary), display)
+    try:
+        program.wait_until_ready()
+        expect("WM_CLASS", program.x.window_property(program.window, "WM_CLASS"),
+               f'WM_CLASS(STRING) = "framehost", "{desktop_id}"')
+        width, height, pixels = png_pixels(icon)
+        expect("icon size", (width, height), (32, 32))
+        shown = window_icon(program)
+        expect("the window icon's size", shown[:2], (width, height))
+        differing = [index for index, (a, b) in enumerate(zip(shown[2], pixels)) if a != b]
+        expect("pixels where the installed icon differs from the window's (x, y)",
+               [(index % width, index // width) for index in differing[:8]], [])
+        expect("transparent pixels (from the icon's mask)", sum(1 for p in pixels if p >> 24 == 0) > 0, True)
+        expect("exit status after closing the window", program.close(), 0)
+    except BaseException:
+        sys.stderr.write("---- framehost output\n" + program.log())
+        raise
+    finally:
+        stop_child(program.process)
+
+
+def check(root, prefix, desktop_id):
+    expect("installed files", installed_files(root), expected_files(prefix, desktop_id))
+    share = root / prefix.strip("/") / "share"
+    check_desktop_entry(share / "applications" / f"{desktop_id}.desktop", desktop_id)
+    check_metainfo(share / "metainfo" / f"{desktop_id}.metainfo.xml", desktop_id)
+    with VirtualDisplay() as display:
+        check_running_program(root / prefix.strip("/") / "bin" / "framehost", display, desktop_id,
+                              share / "icons" / "hicolor" / "32x32" / "apps" / f"{desktop_id}.png")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    where = parser.add_mutually_exclusive_group(required=True)
+    where.add_argument("--build", type=Path)
+    where.add_argument("--root", type=Path)
+    parser.add_argument("--prefix", default="/usr")
+    parser.add_argument("--desktop-id", required=True)
+    parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
+    arguments = parser.parse_args()
+
+    def give_up(number, _frame):
+        raise TimeoutError(f"the install check did not finish in {arguments.timeout} s")
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(arguments.timeout)
+
+    if arguments.root:
+        check(arguments.root, arguments.prefix, arguments.desktop_id)
+    else:
+        with tempfile.TemporaryDirectory(prefix="framehost-install-") as destdir:
+            subprocess.run(["cmake", "--install", str(arguments.build), "--prefix", arguments.prefix],
+                           env={**os.environ, "DESTDIR": destdir}, check=True,
+                           stdout=subprocess.DEVNULL, timeout=120)
+            check(Path(destdir), arguments.prefix, arguments.desktop_id)
+    print("e2e installed files: passed")
+
+
+if __name__ == "__main__":
+    main()

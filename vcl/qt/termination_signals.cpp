@@ -1,0 +1,89 @@
+// A self-pipe: the handler only writes the signal's number into a pipe, and the message loop
+// reads it through a socket notifier and closes the main window there, as model code must run.
+#include "termination_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cassert>
+#include <cerrno>
+#include <csignal>
+
+#include "dispatch.h"
+
+namespace vcl::qt {
+
+namespace {
+
+constexpr std::array handled_signals = {SIGTERM, SIGINT, SIGHUP};
+
+std::array<struct sigaction, handled_signals.size()> previous_actions{};
+int write_end = -1;
+// Set by the first signal; from then on the program is on its way out.
+volatile std::sig_atomic_t closing = 0;
+
+extern "C" void OnTerminationSignal(int number) {
+    if (closing) {
+        // The first one did not end the program (yet): this one does, the way the signal
+        // would have without us. It stays blocked until the handler returns.
+        struct sigaction default_action {};
+        default_action.sa_handler = SIG_DFL;
+        sigaction(number, &default_action, nullptr);
+        raise(number);
+        return;
+    }
+    closing = 1;
+    const int saved_errno = errno;
+    const auto byte = static_cast<unsigned char>(number);
+    // A full pipe already holds a wake-up; nothing is lost by dropping this one.
+    [[maybe_unused]] const ssize_t written = write(write_end, &byte, 1);
+    errno = saved_errno;
+}
+
+}  // namespace
+
+TerminationSignals::TerminationSignals() {
+    assert(write_end == -1 && "one TerminationSignals at a time");
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;  // then the signals keep their default
+    read_end_ = ends[0];
+    write_end = ends[1];
+    closing = 0;
+    notifier_ = std::make_unique<QSocketNotifier>(read_end_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { Received(); });
+
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < handled_signals.size(); ++i)
+        sigaction(handled_signals[i], &action, &previous_actions[i]);
+}
+
+TerminationSignals::~TerminationSignals() {
+    if (read_end_ == -1) return;
+    for (std::size_t i = 0; i < handled_signals.size(); ++i)
+        sigaction(handled_signals[i], &previous_actions[i], nullptr);
+    notifier_.reset();
+    close(read_end_);
+    close(write_end);
+    write_end = -1;
+}
+
+void TerminationSignals::Received() {
+    std::array<unsigned char, 16> bytes;
+    while (read(read_end_, bytes.data(), bytes.size()) > 0) {
+    }
+    Dispatch([] {
+        if (!Application) return;
+        // Before the main window exists (an error box during start-up), there is nothing to
+        // close: the program simply ends.
+        if (TCustomForm* form = Application->MainForm())
+            form->Close();
+        else
+            Application->Terminate();
+    });
+}
+
+}  // namespace vcl::qt

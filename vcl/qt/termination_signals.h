@@ -1,0 +1,29 @@
+// SIGTERM, SIGINT and SIGHUP (logout, Ctrl+C, a closed terminal) close the main window as its
+// close button does, so that the program shuts down in order and exits with 0. A second one
+// while the first is being handled ends the process at once, by the signal itself.
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <memory>
+
+namespace vcl::qt {
+
+class TerminationSignals final : public QObject {
+public:
+    // Installs the handlers; needs the Qt application object. Only one may exist at a time.
+    TerminationSignals();
+    // Puts back the handlers that were there before.
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+private:
+    void Received();
+
+    int read_end_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace vcl::qt
