@@ -45,8 +45,9 @@ public:
 
 protected:
     void ApplyBounds() override {
-        Widget()->move(form_.Left(), form_.Top());
-        Widget()->resize(form_.Width(), form_.Height());
+        const QRect bounds = ToQRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+        Widget()->move(bounds.topLeft());
+        Widget()->resize(bounds.size());
     }
     void Apply(TPeerChange change) override {
         if (change == TPeerChange::Text) Widget()->setWindowTitle(ToQString(form_.Caption()));

@@ -90,7 +90,7 @@ void WidgetPeer::Changed(TPeerChange change) {
 void WidgetPeer::Apply(TPeerChange) {}
 
 void WidgetPeer::ApplyBounds() {
-    widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+    widget_->setGeometry(ToQRect(control_.Left(), control_.Top(), control_.Width(), control_.Height()));
 }
 
 void WidgetPeer::ApplyColors() {
