@@ -9,6 +9,7 @@
 #include "check_report.h"
 #include "vcl/exception.h"
 #include "vcl/forms.h"
+#include "vcl/read_description.h"
 #include "vcl/name_rules.h"
 #include "vcl/standard_classes.h"
 
