@@ -8,3 +8,10 @@ if(TARGET formconv)
     FORMS_FROM_THE_WILD="${PROJECT_SOURCE_DIR}/../shared/forms-from-the-wild")
   add_dependencies(test_form_stream_tool formconv)
 endif()
+# The checks the build runs on every description.
+if(TARGET formconv AND TARGET framehost_check_forms)
+  framehost_unit_test(test_form_check_tool SOURCES test_form_check_tool.cpp)
+  target_compile_definitions(test_form_check_tool PRIVATE FORMCONV_PATH="$<TARGET_FILE:formconv>"
+                             CHECK_FORMS_PATH="$<TARGET_FILE:framehost_check_forms>" SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(test_form_check_tool formconv framehost_check_forms)
+endif()

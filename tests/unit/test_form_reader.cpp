@@ -147,21 +147,21 @@ struct RefusalCase {
 TEST(FormReader, RefusesWhatItCannotApplyNamingClassAndProperty) {
     const RefusalCase cases[] = {
         {"unknown property", "  Colour = 1\n",
-         "TBOARD: Error reading Board.Colour of class TBoard: Property does not exist"},
+         "TBOARD: offset 17: Error reading Board.Colour of class TBoard: Property does not exist"},
         {"wrong kind", "  Size = 'big'\n",
-         "TBOARD: Error reading Board.Size of class TBoard: Invalid property value"},
+         "TBOARD: offset 17: Error reading Board.Size of class TBoard: Invalid property value"},
         {"unknown identifier", "  Mode = mdMaybe\n",
-         "TBOARD: Error reading Board.Mode of class TBoard: Invalid property value"},
+         "TBOARD: offset 17: Error reading Board.Mode of class TBoard: Invalid property value"},
         {"unknown set element", "  Styles = [stTall]\n",
-         "TBOARD: Error reading Board.Styles of class TBoard: Invalid property value"},
+         "TBOARD: offset 17: Error reading Board.Styles of class TBoard: Invalid property value"},
         {"integer out of range", "  Size = 4294967296\n",
-         "TBOARD: Error reading Board.Size of class TBoard: Invalid property value"},
+         "TBOARD: offset 17: Error reading Board.Size of class TBoard: Invalid property value"},
         {"missing method", "  object W: TWidget\n    OnPoke = Prod\n  end\n",
-         "TBOARD: Error reading W.OnPoke of class TWidget: Method Prod not found in TBoard"},
+         "TBOARD: offset 28: Error reading Board.W.OnPoke of class TWidget: Method Prod not found in TBoard"},
         {"field of the wrong class", "  object WrongKind: TWidget\n  end\n",
-         "TBOARD: field TBoard.WrongKind cannot hold a TWidget"},
+         "TBOARD: offset 18: Error reading Board.WrongKind: Field TBoard.WrongKind cannot hold a TWidget"},
         {"dotted name into a plain value", "  Size.Inner = 1\n",
-         "TBOARD: Error reading Board.Size.Inner of class TBoard: Property does not exist"},
+         "TBOARD: offset 17: Error reading Board.Size.Inner of class TBoard: Property does not exist"},
     };
     for (const RefusalCase& c : cases) {
         TBoard board(nullptr);
@@ -181,16 +181,122 @@ TEST(FormReader, UnknownClassesAndDuplicateNamesRaiseTheirOwnErrors) {
         Read(board, "object Board: TBoard\n  object X: TGadget\n  end\nend\n");
         FAIL();
     } catch (const vcl::EClassNotFound& error) {
-        EXPECT_EQ(error.Message(), "Class TGadget not found");
+        EXPECT_EQ(error.Message(), "TBOARD: offset 18: Error reading Board.X: Class TGadget not found");
     }
     TBoard other(nullptr);
     try {
         Read(other, "object Board: TBoard\n  object X: TWidget\n  end\n  object x: TWidget\n  end\nend\n");
         FAIL();
     } catch (const vcl::EComponentError& error) {
-        EXPECT_EQ(error.Message(), "A component named x already exists");
+        EXPECT_EQ(error.Message(), "TBOARD: offset 30: Error reading Board.x: A component named x already exists");
     }
-    EXPECT_EQ(other.ComponentCount(), 1) << "what was created stays owned by the root";
+    EXPECT_EQ(other.ComponentCount(), 0) << "what the failed read created is gone";
+}
+
+vcl::FormObject Parsed(std::string_view text) { return vcl::ParseTextForm(text, "board.dfm"); }
+
+TEST(FormReader, ErrorsNameTheFileLineColumnAndTheObjectPath) {
+    TBoard board(nullptr);
+    const vcl::FormObject tree = Parsed(
+        "object Board: TBoard\n  object First: TWidget\n    object Inner: TWidget\n      Size = 'big'\n"
+        "    end\n  end\nend\n");
+    try {
+        vcl::TFormReader(tree, vcl::TFormSource::Text, "board.dfm", Registry).ReadRoot(board);
+        FAIL();
+    } catch (const vcl::EReadError& error) {
+        EXPECT_EQ(error.Message(),
+                  "board.dfm:4:7: Error reading Board.First.Inner.Size of class TWidget: Invalid property value");
+    }
+}
+
+TEST(FormReader, TheStoredRootClassIsTheRootsOrAnAncestors) {
+    const struct {
+        const char* stored;
+        bool accepted;
+    } cases[] = {{"TBoard", true}, {"TWidget", true}, {"tcomponent", true}, {"TGadget", false}, {"TMainForm", false}};
+    for (const auto& c : cases) {
+        TBoard board(nullptr);
+        const std::string text = std::string("object Board: ") + c.stored + "\nend\n";
+        if (c.accepted) {
+            EXPECT_NO_THROW(Read(board, text)) << c.stored;
+            continue;
+        }
+        try {
+            Read(board, text);
+            ADD_FAILURE() << c.stored;
+        } catch (const vcl::EReadError& error) {
+            EXPECT_EQ(error.Message(), "TBOARD: offset 4: Error reading Board: The description is of class " +
+                                           std::string(c.stored) + ", which is neither TBoard nor one of its ancestors");
+        }
+    }
+}
+
+TEST(FormReader, AFailedReadDestroysWhatItCreatedAndRestoresTheRoot) {
+    TBoard board(nullptr);
+    auto* kept = new TWidget(&board);
+    kept->SetName("Kept");
+    const auto before = board.ComponentState();
+    EXPECT_THROW(Read(board, "object Board: TBoard\n  object First: TWidget\n    object Inner: TWidget\n    end\n"
+                             "  end\n  object Second: TWidget\n    Size = 'big'\n  end\nend\n"),
+                 vcl::EReadError);
+    EXPECT_EQ(board.ComponentCount(), 1) << "only what was there before";
+    EXPECT_EQ(board.Components(0), kept);
+    EXPECT_EQ(board.First, nullptr) << "no field points at a destroyed component";
+    EXPECT_EQ(board.Second, nullptr);
+    EXPECT_EQ(board.ComponentState(), before);
+    EXPECT_EQ(kept->ComponentState(), 0);
+    EXPECT_EQ(board.loaded, 0) << "a failed read completes nothing";
+    // The root reads again as if the first attempt had never been.
+    Read(board, "object Board: TBoard\n  object First: TWidget\n  end\nend\n");
+    EXPECT_EQ(board.ComponentCount(), 2);
+    EXPECT_EQ(board.First, board.Components(1));
+}
+
+TEST(FormReader, AnAncestorsComponentIsNeverOneThisReadMade) {
+    TBoard board(nullptr);
+    EXPECT_THROW(Read(board, "object Board: TBoard\n  object A: TWidget\n  end\n  inherited A: TWidget\n  end\nend\n"),
+                 vcl::EReadError);
+    EXPECT_EQ(board.ComponentCount(), 0);
+}
+
+struct Collected final : vcl::TReadProblems {
+    std::vector<std::string> lines;
+    void Report(const vcl::TReadProblem& problem) override {
+        lines.push_back(std::to_string(problem.Position) + ":" + std::to_string(problem.Column) + " " + problem.Message);
+    }
+};
+
+TEST(FormReader, ACollectingReadReportsEveryProblemAndGoesOn) {
+    TBoard board(nullptr);
+    Collected problems;
+    const vcl::FormObject tree = Parsed(
+        "object Board: TGadget\n  Size = 'big'\n  Flag = True\n  OnPoke = Whatever\n"
+        "  object X: TGadget\n    Size = 1\n  end\n  object First: TWidget\n    Colour = 1\n  end\n"
+        "  object first: TWidget\n  end\nend\n");
+    vcl::TFormReader(tree, vcl::TFormSource::Text, "board.dfm", Registry, {.Problems = &problems}).ReadRoot(board);
+    const std::vector<std::string> expected = {
+        "1:1 Error reading Board: The description is of class TGadget, which is neither TBoard nor one of its ancestors",
+        "2:3 Error reading Board.Size of class TBoard: Invalid property value",
+        "4:3 Error reading Board.OnPoke of class TBoard: Method Whatever not found in TBoard",
+        "5:3 Error reading Board.X: Class TGadget not found",
+        "9:5 Error reading Board.First.Colour of class TWidget: Property does not exist",
+        "11:3 Error reading Board.first: A component named first already exists",
+    };
+    EXPECT_EQ(problems.lines, expected);
+    EXPECT_TRUE(board.flag) << "the good values in between are applied";
+    EXPECT_EQ(board.ComponentState(), 0);
+    EXPECT_EQ(board.First->ComponentState(), 0);
+}
+
+TEST(FormReader, ARootThatStandsInChecksEventNamesButBindsNothing) {
+    TWidget stand_in(nullptr);
+    Collected problems;
+    const vcl::FormObject tree = Parsed("object MainForm: TMainForm\n  OnPoke = FormCreate\nend\n");
+    vcl::TFormReader(tree, vcl::TFormSource::Text, "main.dfm", Registry,
+                     {.Problems = &problems, .RootStandsIn = true})
+        .ReadRoot(stand_in);
+    EXPECT_EQ(problems.lines, std::vector<std::string>{});
+    EXPECT_FALSE(stand_in.on_poke);
 }
 
 TEST(FormReader, MalformedStreamsRaiseReadError) {

@@ -171,7 +171,7 @@ TEST_F(MainFormTest, ASecondFrame1UnderTheWindowIsRefused) {
         new TFrame1(form);
         FAIL();
     } catch (const vcl::EComponentError& error) {
-        EXPECT_EQ(error.Message(), "A component named Frame1 already exists");
+        EXPECT_EQ(error.Message(), "TFrame1: offset 4: Error reading Frame1: A component named Frame1 already exists");
     }
     EXPECT_EQ(form->ComponentCount(), components);
 }

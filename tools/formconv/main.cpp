@@ -1,4 +1,5 @@
 // formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT
+// formconv --check [--root CLASS=BASE]... FILE...   (form_check.h)
 // Converts a form description between its text form and the binary stream. The direction
 // follows from INPUT unless given: a file that starts with the stream's signature becomes text.
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form_check.h"
 #include "form_files.h"
 #include "text_decoding.h"
 #include "vcl/code_page.h"
@@ -77,12 +79,14 @@ void Convert(const std::string& input, std::string_view content, Direction direc
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--check")
+        return formconv::RunCheck(std::vector<std::string_view>(argv + 2, argv + argc), std::cout, std::cerr);
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         std::optional<Direction> direction;
         if (argument == "--help" || argument == "-h") {
-            std::cout << Usage << "\n\n" << Help;
+            std::cout << Usage << '\n' << formconv::CheckUsage << "\n\n" << Help << '\n' << formconv::CheckHelp;
             return Success;
         } else if (argument == "--to-binary") {
             direction = Direction::ToBinary;

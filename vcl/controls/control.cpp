@@ -1,5 +1,6 @@
 #include "vcl/control.h"
 
+#include "vcl/exception.h"
 #include "vcl/fault_hook.h"
 #include "vcl/win_control.h"
 
@@ -62,12 +63,19 @@ void TControl::RequestAlign() {
 void TControl::SetParent(TWinControl* parent) {
     RunFaultHook(TFaultPoint::SetParent, *this);
     if (parent == parent_) return;
+    for (const TControl* container = parent; container; container = container->parent_)
+        if (container == this) throw EInvalidOperation(std::string(SControlParentSetToSelf));
     if (parent_) parent_->RemoveControl(this);
     if (parent) parent->InsertControl(this);
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
-    if (auto* container = dynamic_cast<TWinControl*>(parent)) SetParent(container);
+    auto* container = dynamic_cast<TWinControl*>(parent);
+    // A description may nest a control only where it can be shown: in a container.
+    if (!container || !container->AcceptsControls())
+        throw EReadError(Format("A %s cannot contain a %s", {parent ? parent->ClassName() : "nothing",
+                                                             ClassName()}));
+    SetParent(container);
 }
 
 void TControl::SetVisible(bool visible) {

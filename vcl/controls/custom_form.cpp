@@ -1,5 +1,7 @@
 #include "vcl/custom_form.h"
 
+#include <climits>
+
 #include "vcl/application_hooks.h"
 
 namespace vcl {
@@ -10,7 +12,8 @@ constexpr TPropertyInfo FormProperties[] = {
     IntegerProperty<&TCustomForm::SetClientWidth>("ClientWidth"),
     IntegerProperty<&TCustomForm::SetClientHeight>("ClientHeight"),
     BooleanProperty<&TCustomForm::SetOldCreateOrder>("OldCreateOrder"),
-    IntegerProperty<&TCustomForm::SetPixelsPerInch>("PixelsPerInch"),
+    // Font sizes divide by it.
+    IntegerProperty<&TCustomForm::SetPixelsPerInch>("PixelsPerInch", {}, {1, INT_MAX}),
     IntegerProperty<&TCustomForm::SetTextHeight>("TextHeight"),
     EventProperty<&TCustomForm::SetOnCreate>("OnCreate"),
     EventProperty<&TCustomForm::SetOnDestroy>("OnDestroy"),

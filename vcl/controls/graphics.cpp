@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "vcl/saturate.h"
+
 namespace vcl {
 
 namespace {
-
-
 
 constexpr TIdentEntry Charsets[] = {
     {"ANSI_CHARSET", ANSI_CHARSET},     {"DEFAULT_CHARSET", DEFAULT_CHARSET},
@@ -18,7 +18,6 @@ constexpr TIdentEntry Charsets[] = {
 
 constexpr TIdentEntry FontStyles[] = {
     {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
-
 
 constexpr TPropertyInfo FontProperties[] = {
     IntegerProperty<&TFont::SetCharset>("Charset", Charsets),
@@ -37,7 +36,7 @@ constinit const TClassInfo TFont::ClassInfo{
 TFont::TFont() = default;
 
 int TFont::Size() const {
-    return static_cast<int>(std::lround(-height_ * 72.0 / pixels_per_inch_));
+    return SaturateToInt(std::llround(-static_cast<double>(height_) * 72.0 / pixels_per_inch_));
 }
 
 void TFont::SetCharset(std::uint8_t charset) {
@@ -70,7 +69,9 @@ void TFont::SetStyle(TFontStyles style) {
     Changed();
 }
 
-void TFont::SetSize(int points) { SetHeight(-static_cast<int>(std::lround(points * pixels_per_inch_ / 72.0))); }
+void TFont::SetSize(int points) {
+    SetHeight(SaturateToInt(-std::llround(static_cast<double>(points) * pixels_per_inch_ / 72.0)));
+}
 
 void TFont::Assign(const TFont& source) {
     if (*this == source) return;

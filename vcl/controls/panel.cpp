@@ -1,5 +1,8 @@
 #include "vcl/panel.h"
 
+#include <climits>
+#include <cstdint>
+
 namespace vcl {
 
 namespace {
@@ -14,8 +17,9 @@ constexpr TIdentEntry Bevels[] = {
 constexpr TPropertyInfo PanelProperties[] = {
     EnumProperty<&TPanel::SetBevelOuter>("BevelOuter", Bevels),
     EnumProperty<&TPanel::SetBevelInner>("BevelInner", Bevels),
-    IntegerProperty<&TPanel::SetBevelWidth>("BevelWidth"),
-    IntegerProperty<&TPanel::SetBorderWidth>("BorderWidth"),
+    // The platform's own types: a bevel at least one pixel wide, a border of none or more.
+    IntegerProperty<&TPanel::SetBevelWidth>("BevelWidth", {}, {1, INT_MAX}),
+    IntegerProperty<&TPanel::SetBorderWidth>("BorderWidth", {}, {0, INT_MAX}),
     EventProperty<&TPanel::SetOnClick>("OnClick"),
 };
 
@@ -54,13 +58,14 @@ void TPanel::EdgesChanged() {
 }
 
 void TPanel::AdjustClientRect(TRect& rect) const {
-    int inset = border_width_;
-    if (bevel_outer_ != TPanelBevel::bvNone) inset += bevel_width_;
-    if (bevel_inner_ != TPanelBevel::bvNone) inset += bevel_width_;
-    rect.Left += inset;
-    rect.Top += inset;
-    rect.Right -= inset;
-    rect.Bottom -= inset;
+    std::int64_t wide_inset = border_width_;
+    if (bevel_outer_ != TPanelBevel::bvNone) wide_inset += bevel_width_;
+    if (bevel_inner_ != TPanelBevel::bvNone) wide_inset += bevel_width_;
+    const int inset = SaturateToInt(wide_inset);
+    rect.Left = SaturatingAdd(rect.Left, inset);
+    rect.Top = SaturatingAdd(rect.Top, inset);
+    rect.Right = SaturatingSub(rect.Right, inset);
+    rect.Bottom = SaturatingSub(rect.Bottom, inset);
     if (rect.Right < rect.Left) rect.Right = rect.Left;
     if (rect.Bottom < rect.Top) rect.Bottom = rect.Top;
 }

@@ -6,7 +6,14 @@
 
 namespace vcl {
 
+namespace {
+TDescriptionSource* installed_source = nullptr;
+}  // namespace
+
+void SetDescriptionSource(TDescriptionSource* source) noexcept { installed_source = source; }
+
 void ReadDescription(TComponent& root, const TClassInfo& info) {
+    if (installed_source) return installed_source->ReadDescription(root, info);
     const auto stream = LoadResource(RT_RCDATA, info.Name);
     TFormReader(stream, info.Name, StandardClasses()).ReadRoot(root);
 }

@@ -1,6 +1,7 @@
 #include "vcl/scrolling_win_control.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vcl {
 
@@ -15,8 +16,8 @@ constinit const TClassInfo TScrollingWinControl::ClassInfo{
 
 TScrollBarNeed NeededScrollBars(int width, int height, int range_width, int range_height, int extent) noexcept {
     TScrollBarNeed need{range_width > width, range_height > height};
-    if (need.Vertical && !need.Horizontal) need.Horizontal = range_width > width - extent;
-    if (need.Horizontal && !need.Vertical) need.Vertical = range_height > height - extent;
+    if (need.Vertical && !need.Horizontal) need.Horizontal = range_width > std::int64_t{width} - extent;
+    if (need.Horizontal && !need.Vertical) need.Vertical = range_height > std::int64_t{height} - extent;
     return need;
 }
 
@@ -30,8 +31,8 @@ void TScrollingWinControl::SetAutoScroll(bool auto_scroll) {
 
 TRect TScrollingWinControl::ClientRect() const {
     TRect rect = TWinControl::ClientRect();
-    if (vertical_.Visible) rect.Right -= ScrollBarExtent();
-    if (horizontal_.Visible) rect.Bottom -= ScrollBarExtent();
+    if (vertical_.Visible) rect.Right = SaturatingSub(rect.Right, ScrollBarExtent());
+    if (horizontal_.Visible) rect.Bottom = SaturatingSub(rect.Bottom, ScrollBarExtent());
     rect.Right = std::max(rect.Right, rect.Left);
     rect.Bottom = std::max(rect.Bottom, rect.Top);
     return rect;
@@ -63,8 +64,10 @@ void TScrollingWinControl::UpdateScrollBars() {
         for (int i = 0; i < ControlCount(); ++i) {
             const TControl* control = Controls(i);
             if (!control->Visible()) continue;
-            horizontal.Range = std::max(horizontal.Range, control->Left() + control->Width() + horizontal_.Position);
-            vertical.Range = std::max(vertical.Range, control->Top() + control->Height() + vertical_.Position);
+            const std::int64_t right = std::int64_t{control->Left()} + control->Width() + horizontal_.Position;
+            const std::int64_t bottom = std::int64_t{control->Top()} + control->Height() + vertical_.Position;
+            horizontal.Range = std::max(horizontal.Range, SaturateToInt(right));
+            vertical.Range = std::max(vertical.Range, SaturateToInt(bottom));
         }
     }
     TRect area{0, 0, Width(), Height()};
@@ -73,8 +76,8 @@ void TScrollingWinControl::UpdateScrollBars() {
         NeededScrollBars(area.Width(), area.Height(), horizontal.Range, vertical.Range, ScrollBarExtent());
     horizontal.Visible = auto_scroll_ && need.Horizontal;
     vertical.Visible = auto_scroll_ && need.Vertical;
-    horizontal.Page = std::max(0, area.Width() - (vertical.Visible ? ScrollBarExtent() : 0));
-    vertical.Page = std::max(0, area.Height() - (horizontal.Visible ? ScrollBarExtent() : 0));
+    horizontal.Page = std::max(0, SaturatingSub(area.Width(), vertical.Visible ? ScrollBarExtent() : 0));
+    vertical.Page = std::max(0, SaturatingSub(area.Height(), horizontal.Visible ? ScrollBarExtent() : 0));
     const int old_horizontal = horizontal_.Position;
     const int old_vertical = vertical_.Position;
     horizontal.Position = std::clamp(old_horizontal, 0, horizontal.MaxPosition());
@@ -91,6 +94,7 @@ void TScrollingWinControl::UpdateScrollBars() {
 void TScrollingWinControl::ScrollTo(int horizontal, int vertical) {
     horizontal = std::clamp(horizontal, 0, horizontal_.MaxPosition());
     vertical = std::clamp(vertical, 0, vertical_.MaxPosition());
+    // Both positions lie in 0..Range, so their differences fit.
     const int dx = horizontal_.Position - horizontal;
     const int dy = vertical_.Position - vertical;
     if (dx == 0 && dy == 0) return;
@@ -107,7 +111,8 @@ void TScrollingWinControl::MoveControls(int dx, int dy) {
     DisableAlign();
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* control = Controls(i);
-        control->SetBounds(control->Left() + dx, control->Top() + dy, control->Width(), control->Height());
+        control->SetBounds(SaturatingAdd(control->Left(), dx), SaturatingAdd(control->Top(), dy), control->Width(),
+                           control->Height());
     }
     EnableAlign();
 }
@@ -115,15 +120,17 @@ void TScrollingWinControl::MoveControls(int dx, int dy) {
 void TScrollingWinControl::ScrollInView(const TControl* control) {
     if (!control || control->Parent() != this) return;
     const TRect client = ClientRect();
-    int horizontal = horizontal_.Position;
-    int vertical = vertical_.Position;
-    if (control->Left() < 0) horizontal += control->Left();
-    else if (control->Left() + control->Width() > client.Width())
-        horizontal += std::min(control->Left(), control->Left() + control->Width() - client.Width());
-    if (control->Top() < 0) vertical += control->Top();
-    else if (control->Top() + control->Height() > client.Height())
-        vertical += std::min(control->Top(), control->Top() + control->Height() - client.Height());
-    ScrollTo(horizontal, vertical);
+    std::int64_t horizontal = horizontal_.Position;
+    std::int64_t vertical = vertical_.Position;
+    const std::int64_t left = control->Left();
+    const std::int64_t top = control->Top();
+    const std::int64_t right = left + control->Width();
+    const std::int64_t bottom = top + control->Height();
+    if (left < 0) horizontal += left;
+    else if (right > client.Width()) horizontal += std::min(left, right - client.Width());
+    if (top < 0) vertical += top;
+    else if (bottom > client.Height()) vertical += std::min(top, bottom - client.Height());
+    ScrollTo(SaturateToInt(horizontal), SaturateToInt(vertical));
 }
 
 std::unique_ptr<TControlPeer> TScrollingWinControl::CreatePeer(TPeerFactory& factory) {

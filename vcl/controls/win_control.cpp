@@ -12,7 +12,8 @@ namespace vcl {
 namespace {
 
 constexpr TPropertyInfo WinControlProperties[] = {
-    IntegerProperty<&TWinControl::SetTabOrder>("TabOrder"),
+    // The platform's Tab order type: -1 (not in the cycle) to 32767.
+    IntegerProperty<&TWinControl::SetTabOrder>("TabOrder", {}, {-1, 32767}),
     BooleanProperty<&TWinControl::SetTabStop>("TabStop"),
 };
 
@@ -27,9 +28,9 @@ constexpr TAlign AlignOrder[] = {TAlign::alTop, TAlign::alBottom, TAlign::alLeft
 bool PlacedBefore(const TControl* a, const TControl* b, TAlign align) {
     switch (align) {
     case TAlign::alTop: return a->Top() < b->Top();
-    case TAlign::alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
+    case TAlign::alBottom: return std::int64_t{a->Top()} + a->Height() > std::int64_t{b->Top()} + b->Height();
     case TAlign::alLeft: return a->Left() < b->Left();
-    case TAlign::alRight: return a->Left() + a->Width() > b->Left() + b->Width();
+    case TAlign::alRight: return std::int64_t{a->Left()} + a->Width() > std::int64_t{b->Left()} + b->Width();
     default: return false;
     }
 }
@@ -165,19 +166,19 @@ void TWinControl::AlignControls(TRect rect) {
             switch (align) {
             case TAlign::alTop:
                 control->SetBounds(rect.Left, rect.Top, rect.Width(), height);
-                rect.Top += height;
+                rect.Top = SaturatingAdd(rect.Top, height);
                 break;
             case TAlign::alBottom:
-                control->SetBounds(rect.Left, rect.Bottom - height, rect.Width(), height);
-                rect.Bottom -= height;
+                control->SetBounds(rect.Left, SaturatingSub(rect.Bottom, height), rect.Width(), height);
+                rect.Bottom = SaturatingSub(rect.Bottom, height);
                 break;
             case TAlign::alLeft:
                 control->SetBounds(rect.Left, rect.Top, width, rect.Height());
-                rect.Left += width;
+                rect.Left = SaturatingAdd(rect.Left, width);
                 break;
             case TAlign::alRight:
-                control->SetBounds(rect.Right - width, rect.Top, width, rect.Height());
-                rect.Right -= width;
+                control->SetBounds(SaturatingSub(rect.Right, width), rect.Top, width, rect.Height());
+                rect.Right = SaturatingSub(rect.Right, width);
                 break;
             default:
                 control->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());

@@ -1,7 +1,6 @@
 #include "vcl/class_info.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "vcl/exception.h"
 #include "vcl/name_rules.h"
@@ -52,9 +51,8 @@ const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const noexcept 
 namespace detail {
 
 std::int64_t IntegerValue(const TPropertyInfo& property, const FormValue& value) {
-    if (value.IsInteger() && value.Type != TValueType::vaCurrency) {
-        if (value.Integer < std::numeric_limits<int>::min() || value.Integer > std::numeric_limits<int>::max())
-            InvalidPropertyValue();
+    if (value.IsInteger()) {
+        if (!property.Range.Contains(value.Integer)) InvalidPropertyValue();
         return value.Integer;
     }
     if (value.Type == TValueType::vaIdent) {
@@ -75,7 +73,7 @@ unsigned SetValue(const TPropertyInfo& property, const FormValue& value) {
     unsigned bits = 0;
     for (const std::string& element : value.Elements) {
         const TIdentEntry* entry = property.FindIdentifier(element);
-        if (!entry) InvalidPropertyValue();
+        if (!entry || !property.Range.Contains(entry->Value)) InvalidPropertyValue();
         bits |= 1u << entry->Value;
     }
     return bits;

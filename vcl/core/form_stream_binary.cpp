@@ -213,6 +213,7 @@ private:
 
     FormProperty ReadProperty(std::size_t depth) {
         FormProperty property;
+        property.SourcePosition = position_;
         property.Name = ReadShortString();
         const std::size_t at = position_;
         property.Value = ReadValue(depth);

@@ -515,6 +515,7 @@ private:
         CheckNesting(depth);
         FormObject object;  // the header only; properties and children go to the sink
         object.SourcePosition = current_.Where.Line;
+        object.SourceColumn = current_.Where.Column;
         if (IsKeyword(current_, "inherited")) {
             object.Flags |= ffInherited;
             Advance();
@@ -567,6 +568,8 @@ private:
 
     FormProperty ParseProperty(std::size_t depth) {
         FormProperty property;
+        property.SourcePosition = current_.Where.Line;
+        property.SourceColumn = current_.Where.Column;
         property.Name = std::move(current_.Spelling);
         Advance();
         Expect('=');

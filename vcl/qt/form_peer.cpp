@@ -121,9 +121,10 @@ protected:
         // hidden one takes the bounds it will be restored to.
         const bool managed = Widget()->isVisible() && (Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
         if (window_.FollowingWindow() || managed) return;
+        const QRect bounds = ToQRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
         window_.ApplyModel([&] {
-            Widget()->move(form_.Left(), form_.Top());
-            Widget()->resize(form_.Width(), form_.Height());
+            Widget()->move(bounds.topLeft());
+            Widget()->resize(bounds.size());
         });
     }
     void Apply(TPeerChange change) override {

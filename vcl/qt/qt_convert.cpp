@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace vcl::qt {
 
@@ -55,6 +59,8 @@ constexpr bool EverySystemColorHasASource() {
 }
 static_assert(EverySystemColorHasASource(), "a system colour that a description may store has no palette colour");
 
+// Beyond any screen; a larger glyph would only cost the font engine memory.
+constexpr std::int64_t MaxFontPixelSize = 32767;
 }  // namespace
 
 QColor ToQColor(TColor color, const QPalette& desktop) {
@@ -73,14 +79,21 @@ QFont ToQFont(const TFont& font) {
     QFont result(ToQString(font.Name()));
     // A negative height is the character height in pixels, as Qt's pixel size is; a positive
     // one includes the internal leading, roughly a fifth of it.
-    const int height = font.Height();
-    result.setPixelSize(height < 0 ? -height : std::max(1, height * 4 / 5));
+    const std::int64_t height = font.Height();
+    const std::int64_t pixels = height < 0 ? -height : height * 4 / 5;
+    result.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(pixels, 1, MaxFontPixelSize)));
     const TFontStyles style = font.Style();
     result.setBold(style & (1u << fsBold));
     result.setItalic(style & (1u << fsItalic));
     result.setUnderline(style & (1u << fsUnderline));
     result.setStrikeOut(style & (1u << fsStrikeOut));
     return result;
+}
+
+QRect ToQRect(int left, int top, int width, int height) {
+    const auto coordinate = [](int value) { return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    const auto extent = [](int value) { return std::clamp(value, 0, QWIDGETSIZE_MAX); };
+    return {coordinate(left), coordinate(top), extent(width), extent(height)};
 }
 
 void RegisterDesignFonts() {

@@ -98,7 +98,7 @@ void WidgetPeer::ApplyAccessibleName() {
 }
 
 void WidgetPeer::ApplyBounds() {
-    widget_->setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+    widget_->setGeometry(ToQRect(control_.Left(), control_.Top(), control_.Width(), control_.Height()));
 }
 
 // A widget takes a font or a palette of its own only where it would show another one: each

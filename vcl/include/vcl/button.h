@@ -10,6 +10,7 @@ class TButton : public TWinControl {
 
 public:
     explicit TButton(TComponent* owner);
+    bool AcceptsControls() const noexcept override { return false; }
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;

@@ -3,6 +3,8 @@
 // these tables alone; nothing else keeps class facts.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +48,25 @@ enum class TPropertyKind : unsigned char {
     StringList,   // a list of strings ("Lines.Strings")
 };
 
+// The stored integers a property takes: every value of its setter's parameter type unless the
+// table narrows it (the platform's own subrange types, a divisor that must not be 0).
+struct TValueRange {
+    std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr bool Contains(std::int64_t value) const noexcept { return value >= Min && value <= Max; }
+};
+
+template <typename Value>
+constexpr TValueRange RangeOf() {
+    if constexpr (std::is_enum_v<Value>) {
+        return RangeOf<std::underlying_type_t<Value>>();
+    } else {
+        static_assert(std::is_integral_v<Value> && sizeof(Value) <= sizeof(std::int32_t),
+                      "stored integers are 32-bit at most");
+        return {std::numeric_limits<Value>::min(), std::numeric_limits<Value>::max()};
+    }
+}
+
 using TPropertySetter = void (*)(TPersistent& instance, const TPropertyInfo& property,
                                  const FormValue& value, const TReadContext& context);
 using TSubObjectGetter = TPersistent* (*)(TPersistent& instance);
@@ -56,6 +77,7 @@ struct TPropertyInfo {
     TPropertySetter Set = nullptr;            // every kind but Object
     TSubObjectGetter SubObject = nullptr;     // Object only
     std::span<const TIdentEntry> Identifiers = {};
+    TValueRange Range = {};                    // Integer, Enumeration; for a Set, its bit numbers
 
     const TIdentEntry* FindIdentifier(std::string_view name) const noexcept;
 };
@@ -141,7 +163,9 @@ bool BooleanValue(const TPropertyInfo& property, const FormValue& value);
 std::string StringValue(const TPropertyInfo& property, const FormValue& value);
 std::vector<std::string> StringListValue(const TPropertyInfo& property, const FormValue& value);
 
-// The setter of a property: converts the stored value, then passes it to `Setter`.
+// The setter of a property: converts the stored value, then passes it to `Setter`. The
+// conversions keep to the property's Range, which lies within the parameter type, so the
+// cast is exact.
 template <auto Setter, auto Convert>
 constexpr TPropertySetter ConvertingSetter() {
     return [](TPersistent& instance, const TPropertyInfo& property, const FormValue& value, const TReadContext&) {
@@ -151,11 +175,28 @@ constexpr TPropertySetter ConvertingSetter() {
 }
 }  // namespace detail
 
+namespace detail {
 template <auto Setter>
-constexpr TPropertyInfo IntegerProperty(std::string_view name,
-                                        std::span<const TIdentEntry> identifiers = {}) {
-    return {name, TPropertyKind::Integer, detail::ConvertingSetter<Setter, detail::IntegerValue>(), nullptr,
-            identifiers};
+using SetterValue = typename SetterTraits<decltype(Setter)>::Value;
+
+// A range narrower than the setter's type, checked where the table is built: a table that
+// asks for more than its setter takes does not compile.
+template <auto Setter>
+constexpr TValueRange CheckedRange(std::span<const TIdentEntry> identifiers, TValueRange range) {
+    const TValueRange type = RangeOf<SetterValue<Setter>>();
+    if (range.Min < type.Min || range.Max > type.Max || range.Min > range.Max)
+        throw "the property's range exceeds its setter's type";
+    for (const TIdentEntry& entry : identifiers)
+        if (!range.Contains(entry.Value)) throw "an identifier's value lies outside the property's range";
+    return range;
+}
+}  // namespace detail
+
+template <auto Setter>
+constexpr TPropertyInfo IntegerProperty(std::string_view name, std::span<const TIdentEntry> identifiers = {},
+                                        TValueRange range = RangeOf<detail::SetterValue<Setter>>()) {
+    return {name,        TPropertyKind::Integer, detail::ConvertingSetter<Setter, detail::IntegerValue>(), nullptr,
+            identifiers, detail::CheckedRange<Setter>(identifiers, range)};
 }
 
 template <auto Setter>
@@ -170,13 +211,17 @@ constexpr TPropertyInfo StringProperty(std::string_view name) {
 
 template <auto Setter>
 constexpr TPropertyInfo EnumProperty(std::string_view name, std::span<const TIdentEntry> identifiers) {
-    return {name, TPropertyKind::Enumeration, detail::ConvertingSetter<Setter, detail::IdentifierValue>(),
-            nullptr, identifiers};
+    const TValueRange range = RangeOf<detail::SetterValue<Setter>>();
+    return {name,        TPropertyKind::Enumeration, detail::ConvertingSetter<Setter, detail::IdentifierValue>(),
+            nullptr,     identifiers, detail::CheckedRange<Setter>(identifiers, range)};
 }
 
 template <auto Setter>
 constexpr TPropertyInfo SetProperty(std::string_view name, std::span<const TIdentEntry> identifiers) {
-    return {name, TPropertyKind::Set, detail::ConvertingSetter<Setter, detail::SetValue>(), nullptr, identifiers};
+    // Bit numbers that fit the setter's type; an element beyond it would shift past its width.
+    constexpr TValueRange bits{0, std::numeric_limits<detail::SetterValue<Setter>>::digits - 1};
+    return {name,        TPropertyKind::Set, detail::ConvertingSetter<Setter, detail::SetValue>(), nullptr,
+            identifiers, detail::CheckedRange<Setter>(identifiers, bits)};
 }
 
 template <auto Setter>

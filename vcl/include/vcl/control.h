@@ -9,6 +9,7 @@
 #include "vcl/component.h"
 #include "vcl/control_peer.h"
 #include "vcl/graphics.h"
+#include "vcl/saturate.h"
 
 namespace vcl {
 
@@ -19,8 +20,8 @@ struct TRect {
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
-    int Width() const noexcept { return Right - Left; }
-    int Height() const noexcept { return Bottom - Top; }
+    int Width() const noexcept { return SaturatingSub(Right, Left); }
+    int Height() const noexcept { return SaturatingSub(Bottom, Top); }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
@@ -37,7 +38,9 @@ public:
     int Top() const noexcept { return top_; }
     int Width() const noexcept { return width_; }
     int Height() const noexcept { return height_; }
-    TRect BoundsRect() const noexcept { return {left_, top_, left_ + width_, top_ + height_}; }
+    TRect BoundsRect() const noexcept {
+        return {left_, top_, SaturatingAdd(left_, width_), SaturatingAdd(top_, height_)};
+    }
     void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
     void SetTop(int top) { SetBounds(left_, top, width_, height_); }
     void SetWidth(int width) { SetBounds(left_, top_, width, height_); }

@@ -28,6 +28,7 @@ class EAbort : public Exception { using Exception::Exception; };
 class EListError : public Exception { using Exception::Exception; };
 class EResNotFound : public Exception { using Exception::Exception; };
 class EComponentError : public Exception { using Exception::Exception; };
+class EInvalidOperation : public Exception { using Exception::Exception; };
 class EFilerError : public Exception { using Exception::Exception; };
 class EReadError : public EFilerError { using EFilerError::EFilerError; };
 class EClassNotFound : public EFilerError { using EFilerError::EFilerError; };
@@ -46,6 +47,7 @@ inline constexpr std::string_view SDuplicateName = "A component named %s already
 inline constexpr std::string_view SInvalidName = "'%s' is not a valid component name";
 inline constexpr std::string_view SClassNotFound = "Class %s not found";
 inline constexpr std::string_view SOperationAborted = "Operation aborted";
+inline constexpr std::string_view SControlParentSetToSelf = "A control cannot have itself as its parent";
 
 // Replaces each %s or %d in `pattern` by the next argument, in order; "%%" is a literal %.
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments);

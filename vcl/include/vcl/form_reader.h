@@ -1,32 +1,76 @@
-// Reads a binary form description into an existing root component.
+// Reads a form description into an existing root component.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "vcl/class_registry.h"
 #include "vcl/component.h"
+#include "vcl/form_stream.h"
 
 namespace vcl {
+
+// Where a tree came from, which says how its source positions read: byte offsets into a
+// binary stream, or lines and columns of a text description.
+enum class TFormSource { Binary, Text };
+
+// One problem of a description, for a reader that reports each one and goes on.
+struct TReadProblem {
+    std::size_t Position = 0;  // byte offset, or line for text
+    std::size_t Column = 0;    // text only
+    std::string Message;       // without the place: "Error reading Form1.Left of class TForm: ..."
+};
+
+class TReadProblems {
+public:
+    virtual void Report(const TReadProblem& problem) = 0;
+
+protected:
+    ~TReadProblems() = default;
+};
+
+struct TReadOptions {
+    // When set, every problem goes here and the read goes on with the next property or object
+    // (an object that cannot be created is passed over with what it holds); nothing is raised
+    // for what the description says.
+    TReadProblems* Problems = nullptr;
+    // The root stands in for the stored class, which is not known here (a check of a program's
+    // description without the program): the stored root class is not compared, and events
+    // name no method of it.
+    bool RootStandsIn = false;
+};
 
 class TFormReader {
 public:
     // `source` names the description in error messages (the resource name).
     TFormReader(std::span<const std::uint8_t> stream, std::string_view source, const TClassRegistry& classes);
+    // A tree read or parsed already; `source` names its file.
+    TFormReader(const FormObject& tree, TFormSource kind, std::string_view source, const TClassRegistry& classes,
+                TReadOptions options = {});
 
-    // Takes the stored name, applies the root's properties in stored order, creates each child
-    // (owned by the root, placed inside the object it is nested in, bound to the root's
-    // published field of its name), binds events to the root's published methods, then
-    // completes loading of every component it touched. Raises EReadError, EClassNotFound or
-    // EComponentError; the components created so far stay owned by the root.
+    // Checks that the stored root class is the root's or an ancestor's, takes the stored
+    // name, applies the root's properties in stored order, creates each child (owned by the
+    // root, placed inside the object it is nested in, bound to the root's published field of
+    // its name), binds events to the root's published methods, then completes loading of
+    // every component it touched.
+    //
+    // Raises EReadError, EClassNotFound or EComponentError, with the platform's words after
+    // the place: the source, the stream offset (or file:line:column), the object path from
+    // the root (MainForm.Panel1.Button1) and the property. A failed read leaves nothing half
+    // done: what it created is destroyed (and its fields cleared), and every component it
+    // touched has its loading state back as before.
     void ReadRoot(TComponent& root);
 
 private:
     class TState;
     std::span<const std::uint8_t> stream_;
+    const FormObject* tree_ = nullptr;
+    TFormSource kind_ = TFormSource::Binary;
     std::string_view source_;
     const TClassRegistry& classes_;
+    TReadOptions options_;
 };
 
 }  // namespace vcl

@@ -76,6 +76,9 @@ struct FormValue {
 struct FormProperty {
     std::string Name;  // may be dotted: "Font.Name", "Lines.Strings"
     FormValue Value;
+    // Where the property's name stands: as FormObject's.
+    std::size_t SourcePosition = 0;
+    std::size_t SourceColumn = 0;
 };
 
 // Flags of an object entry's prefix byte.
@@ -92,8 +95,10 @@ struct FormObject {
     std::string Name;
     std::vector<FormProperty> Properties;
     std::vector<FormObject> Children;
-    // Where the object began in its source: a byte offset for a binary stream, a line for text.
+    // Where the object began in its source: a byte offset for a binary stream, a line for text
+    // (and the column, counted from 1 in characters, for text only).
     std::size_t SourcePosition = 0;
+    std::size_t SourceColumn = 0;
 };
 
 // Objects, lists and collections nested into each other; the root object is level 1.

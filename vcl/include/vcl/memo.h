@@ -18,6 +18,7 @@ class TMemo : public TWinControl {
 
 public:
     explicit TMemo(TComponent* owner);
+    bool AcceptsControls() const noexcept override { return false; }
     ~TMemo() override;
 
     TStrings* Lines() const noexcept;

@@ -10,4 +10,15 @@ struct TClassInfo;
 // standard classes; EResNotFound "Resource <class name> not found" when there is none.
 void ReadDescription(TComponent& root, const TClassInfo& info);
 
+// Where ReadDescription finds descriptions instead of the module's resources: the build's
+// check of a program's description files, which reads them with the program's classes.
+class TDescriptionSource {
+public:
+    virtual void ReadDescription(TComponent& root, const TClassInfo& info) = 0;
+
+protected:
+    ~TDescriptionSource() = default;
+};
+void SetDescriptionSource(TDescriptionSource* source) noexcept;
+
 }  // namespace vcl

@@ -47,6 +47,9 @@ public:
     void DisableAlign() noexcept { ++align_disabled_; }
     void EnableAlign();
 
+    // Whether a description may nest controls in it (buttons and memos hold none).
+    virtual bool AcceptsControls() const noexcept { return true; }
+
     // Asks the parent chain to show `control`; containers that show one child at a time override it.
     virtual void ShowControl(TControl* control);
 

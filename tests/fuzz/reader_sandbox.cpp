@@ -1,0 +1,60 @@
+#include "reader_sandbox.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "vcl/exception.h"
+#include "vcl/forms.h"
+#include "vcl/extctrls.h"
+#include "vcl/name_rules.h"
+#include "vcl/standard_classes.h"
+
+namespace fuzz {
+
+namespace {
+
+[[noreturn]] void Fault(const char* what) {
+    std::fprintf(stderr, "form reader fuzz: %s\n", what);
+    std::abort();
+}
+
+std::unique_ptr<vcl::TComponent> SandboxRoot(std::string_view stored_class) {
+    if (vcl::SameTextAscii(stored_class, "TFrame")) return std::make_unique<vcl::TFrame>(nullptr);
+    if (vcl::SameTextAscii(stored_class, "TPanel")) return std::make_unique<vcl::TPanel>(nullptr);
+    return std::make_unique<vcl::TForm>(nullptr, 0);
+}
+
+void RequireNothingLoading(const vcl::TComponent& component) {
+    if (component.ComponentState() & (vcl::csLoading | vcl::csReading)) Fault("a component was left loading");
+    for (int i = 0; i < component.ComponentCount(); ++i) RequireNothingLoading(*component.Components(i));
+}
+
+// What the program does next with a root it has read: sizes it and scrolls it.
+void LayOut(vcl::TComponent& root) {
+    auto* control = dynamic_cast<vcl::TScrollingWinControl*>(&root);
+    if (!control) return;
+    control->SetBounds(0, 0, 490, 297);
+    control->ScrollTo(1 << 30, 1 << 30);
+    for (int i = 0; i < control->ControlCount(); ++i) control->ScrollInView(control->Controls(i));
+    control->SetBounds(-1, -1, 1, 1);
+}
+
+}  // namespace
+
+void ReadIntoSandbox(const vcl::FormObject& tree, vcl::TFormSource kind) {
+    const std::unique_ptr<vcl::TComponent> root = SandboxRoot(tree.ClassName);
+    try {
+        vcl::TFormReader(tree, kind, "fuzz", vcl::StandardClasses()).ReadRoot(*root);
+    } catch (const vcl::EFilerError&) {
+        // EReadError and EClassNotFound among them
+    } catch (const vcl::EComponentError&) {
+        // a name that is no identifier, or taken
+    } catch (...) {
+        Fault("the reader raised something other than its own errors");
+    }
+    RequireNothingLoading(*root);
+    LayOut(*root);
+}
+
+}  // namespace fuzz

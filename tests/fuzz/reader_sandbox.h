@@ -1,0 +1,15 @@
+// The path a description takes at start-up, for the fuzz targets: the real reader into a
+// sandbox root with the layer's real control classes and no display.
+#pragma once
+
+#include "vcl/form_reader.h"
+#include "vcl/form_stream.h"
+
+namespace fuzz {
+
+// Reads `tree` into a fresh root of the class it names (a frame, a panel, else a form), lays
+// it out, and aborts unless the read either succeeded or raised one of the reader's own
+// errors, and unless no component is left loading either way.
+void ReadIntoSandbox(const vcl::FormObject& tree, vcl::TFormSource kind);
+
+}  // namespace fuzz

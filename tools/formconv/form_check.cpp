@@ -1,0 +1,104 @@
+// Each file is read whole, parsed (text) or read (binary) into a tree, and then read by the
+// layer's TFormReader into a stand-in root, collecting every problem instead of stopping at
+// the first. The stand-in is a plain instance of a layer class, so nothing of a program runs.
+#include "form_check.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "check_report.h"
+#include "vcl/exception.h"
+#include "vcl/extctrls.h"
+#include "vcl/form_reader.h"
+#include "vcl/form_stream.h"
+#include "vcl/forms.h"
+#include "vcl/name_rules.h"
+#include "vcl/standard_classes.h"
+#include "vcl/stdctrls.h"
+
+namespace formconv {
+
+namespace {
+
+enum class Base { Form, Frame };
+
+struct CaseInsensitiveLess {
+    bool operator()(const std::string& a, const std::string& b) const {
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const char x = vcl::AsciiToUpper(a[i]);
+            const char y = vcl::AsciiToUpper(b[i]);
+            if (x != y) return x < y;
+        }
+        return a.size() < b.size();
+    }
+};
+using RootBases = std::map<std::string, Base, CaseInsensitiveLess>;
+
+struct StandIn {
+    std::unique_ptr<vcl::TComponent> Root;
+    bool Known;  // a layer class: its own class is checked
+};
+
+StandIn MakeRoot(const std::string& stored_class, const RootBases& bases) {
+    const auto is = [&](std::string_view name) { return vcl::SameTextAscii(stored_class, name); };
+    if (is("TForm") || is("TCustomForm")) return {std::make_unique<vcl::TForm>(nullptr, 0), true};
+    if (is("TFrame") || is("TCustomFrame")) return {std::make_unique<vcl::TFrame>(nullptr), true};
+    if (is("TPanel")) return {std::make_unique<vcl::TPanel>(nullptr), true};
+    if (is("TButton")) return {std::make_unique<vcl::TButton>(nullptr), true};
+    if (is("TMemo")) return {std::make_unique<vcl::TMemo>(nullptr), true};
+    const auto base = bases.find(stored_class);
+    if (base != bases.end() && base->second == Base::Frame) return {std::make_unique<vcl::TFrame>(nullptr), false};
+    return {std::make_unique<vcl::TForm>(nullptr, 0), false};
+}
+
+int CheckFile(const std::string& file, const RootBases& bases, std::ostream& out) {
+    const std::optional<LoadedDescription> description = LoadDescription(file, out);
+    if (!description) return 1;
+    ProblemPrinter printer(out, file, description->Kind);
+    StandIn stand_in = MakeRoot(description->Tree.ClassName, bases);
+    try {
+        vcl::TFormReader(description->Tree, description->Kind, file, vcl::StandardClasses(),
+                         {.Problems = &printer, .RootStandsIn = !stand_in.Known})
+            .ReadRoot(*stand_in.Root);
+    } catch (const vcl::Exception& error) {
+        // What a class's own completion of loading raised.
+        printer.ReportLocated(error.Message());
+    }
+    return printer.Count();
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& errors) {
+    RootBases bases;
+    std::vector<std::string> files;
+    const auto usage = [&](std::string_view problem) {
+        errors << "formconv: " << problem << '\n' << CheckUsage << '\n';
+        return 2;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--root") {
+            if (++i == arguments.size()) return usage("--root needs CLASS=BASE");
+            const std::string_view mapping = arguments[i];
+            const std::size_t equals = mapping.find('=');
+            const std::string_view name = mapping.substr(0, equals);
+            const std::string_view base = equals == std::string_view::npos ? "" : mapping.substr(equals + 1);
+            if (!vcl::IsIdentifier(name) || !(vcl::SameTextAscii(base, "TForm") || vcl::SameTextAscii(base, "TFrame")))
+                return usage("--root wants CLASS=TForm or CLASS=TFrame, not '" + std::string(mapping) + "'");
+            bases[std::string(name)] = vcl::SameTextAscii(base, "TFrame") ? Base::Frame : Base::Form;
+        } else if (argument.size() > 1 && argument.starts_with('-')) {
+            return usage("unknown option '" + std::string(argument) + "'");
+        } else {
+            files.emplace_back(argument);
+        }
+    }
+    if (files.empty()) return usage("expected at least one FILE");
+    int problems = 0;
+    for (const std::string& file : files) problems += CheckFile(file, bases, out);
+    return problems > 0 ? 1 : 0;
+}
+
+}  // namespace formconv
