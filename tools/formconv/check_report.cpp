@@ -46,7 +46,7 @@ void ProblemPrinter::ReportLocated(const std::string& message) {
 std::optional<LoadedDescription> LoadDescription(const std::string& file, std::ostream& out) {
     std::string content;
     try {
-        content = ReadWholeFile(file);
+        content = std::string(InputFile(file).Bytes());
     } catch (const FileError& error) {
         out << file << ": error: " << error.what() << '\n';
         return std::nullopt;
