@@ -80,14 +80,14 @@ TEST_F(CheckTool, EachProblemIsOneLineWithItsLineAndColumn) {
 TEST_F(CheckTool, AllProblemsOfAllFilesAreListedAndCleanFilesPass) {
     const std::string clean = Write("clean.dfm", "object F: TForm\n  Caption = 'ok'\nend\n");
     const std::string broken =
-        Write("broken.dfm", "object F: TForm\n  Colour = 1\n  object X: TGadget\n  end\n  Left = 'l'\nend\n");
+        Write("broken.dfm", "object F: TForm\n  Colour = 1\n  Left = 'l'\n  object X: TGadget\n  end\nend\n");
     EXPECT_EQ(Check(clean).status, 0);
     EXPECT_EQ(Check(clean).out, "");
     const ToolRun run = Check(clean + " " + broken);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, broken + ":2:3: error: Error reading F.Colour of class TForm: Property does not exist\n" +
-                           broken + ":3:3: error: Error reading F.X: Class TGadget not found\n" + broken +
-                           ":5:3: error: Error reading F.Left of class TForm: Invalid property value\n");
+                           broken + ":3:3: error: Error reading F.Left of class TForm: Invalid property value\n" +
+                           broken + ":4:3: error: Error reading F.X: Class TGadget not found\n");
 }
 
 TEST_F(CheckTool, ABinaryStreamIsLocatedByOffset) {

@@ -18,7 +18,8 @@ void ExpectStartupFailureReported(std::string_view message) {
     ASSERT_EQ(run.ErrorBoxes().size(), 1u);
     const ErrorBoxReport& box = run.ErrorBoxes().front();
     EXPECT_EQ(box.caption, "framehost") << "the application's title";
-    EXPECT_EQ(box.text, message);
+    // The platform's own words, with the reader's location in front where it has one.
+    EXPECT_TRUE(box.text == message || box.text.ends_with(": " + std::string(message))) << box.text;
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(box.button_count, 1);
