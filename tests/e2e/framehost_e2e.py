@@ -319,7 +319,10 @@ def wm_maximise_and_restore(path, display):
 
 def wm_close(path, display):
     def close_with_alt_f4(program):
-        # openbox's own key binding for closing the focused window.
+        # openbox's own key binding for closing the focused window. The key only reaches the
+        # window manager's binding once it has made the window active, which it may not yet
+        # have done when the window has just been mapped; so ask it to first, as a pager would.
+        program.x.run("xdotool", "windowactivate", "--sync", str(program.window))
         program.x.key("alt+F4")
         return program.exit_status("Alt+F4")
     under_window_manager(path, display, lambda program: None, close=close_with_alt_f4)
