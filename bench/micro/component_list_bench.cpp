@@ -46,6 +46,8 @@ void BM_ComponentList_DestroyListed(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ComponentList_DestroyListed)->Apply(ListSizes);
+// The ownership benchmarks' sizes, to set a non-owning list beside an owner (bench/README.md).
+BENCHMARK(BM_ComponentList_DestroyListed)->Arg(100)->Arg(1000)->Arg(10000);
 
 // The same components created and destroyed without a list: what the list adds is the rest.
 void BM_ComponentList_DestroyUnlistedReference(benchmark::State& state) {

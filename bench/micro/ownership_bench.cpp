@@ -1,17 +1,16 @@
 // Ownership and free notification at sizes far beyond a real form's few hundred components,
-// to show how each grows with N: creating N components under one owner and destroying them,
-// and the same N components listed in a non-owning TComponentList while they are destroyed.
+// to show how each grows with N: creating N components under one owner and destroying them.
+// The same N in a non-owning list is BM_ComponentList_DestroyListed, run at these sizes too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
-#include "vcl/component_list.h"
+#include "vcl/component.h"
 
 namespace {
 
 using vcl::TComponent;
-using vcl::TComponentList;
 
 void OwnershipSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(100)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
@@ -58,20 +57,5 @@ void BM_Ownership_DestroyEachInCreationOrder(benchmark::State& state) {
     CountComponents(state);
 }
 BENCHMARK(BM_Ownership_DestroyEachInCreationOrder)->Apply(OwnershipSizes);
-
-// N components in a non-owning list, destroyed first first while listed: each one's free
-// notification takes it out of the list.
-void BM_Ownership_DestroyListedInANonOwningList(benchmark::State& state) {
-    std::vector<std::unique_ptr<TComponent>> components(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        TComponentList list;
-        list.SetOwnsObjects(false);
-        for (auto& component : components) list.Add((component = std::make_unique<TComponent>(nullptr)).get());
-        for (auto& component : components) component.reset();
-        benchmark::DoNotOptimize(list.Count());
-    }
-    CountComponents(state);
-}
-BENCHMARK(BM_Ownership_DestroyListedInANonOwningList)->Apply(OwnershipSizes);
 
 }  // namespace
