@@ -61,11 +61,12 @@ def program_environment(display, scale):
 class Program:
     """One run of framehost on the display, from its first frame to its exit."""
 
-    def __init__(self, path, display, scale=1):
+    def __init__(self, path, display, scale=1, ignored_signals=()):
         self.scale = scale
         environment = program_environment(display, scale)
         self.output = tempfile.TemporaryFile()
-        self.process = start_child([path], env=environment, stdout=self.output, stderr=self.output)
+        self.process = start_child([path], env=environment, ignored_signals=ignored_signals,
+                                   stdout=self.output, stderr=self.output)
         self.x = XClient(environment)
         self.window = None
 
@@ -123,6 +124,15 @@ class Program:
         except subprocess.TimeoutExpired:
             raise AssertionError(f"framehost still runs 60 s after {after}") from None
 
+    def signal_dispositions(self):
+        """The signals the running program ignores and those it catches, from the kernel."""
+        masks = {}
+        for line in Path(f"/proc/{self.process.pid}/status").read_text().splitlines():
+            key, _, value = line.partition(":")
+            if key in ("SigIgn", "SigCgt"):
+                masks[key] = {number for number in signal.Signals if int(value, 16) >> (number - 1) & 1}
+        return masks["SigIgn"], masks["SigCgt"]
+
     def log(self):
         self.output.seek(0)
         return self.output.read().decode(errors="replace")
@@ -135,9 +145,9 @@ def expect(what, actual, expected):
 
 # ---- scenarios: each takes the program's path and the display, and raises on a fault
 
-def run_program(path, display, body, scale=1, close=Program.close):
+def run_program(path, display, body, scale=1, close=Program.close, ignored_signals=()):
     """Runs body(program) and then closes the window, which must end the program with 0."""
-    program = Program(path, display, scale)
+    program = Program(path, display, scale, ignored_signals)
     try:
         program.wait_until_ready()
         body(program)
@@ -358,6 +368,25 @@ def second_signal_ends_at_once(path, display):
     run_program(path, display, lambda program: None, close=close_with_two_signals)
 
 
+def signals_left_ignored(path, display):
+    # Started as nohup starts it: SIGHUP stays ignored, so closing the terminal leaves the
+    # window open, and SIGTERM still closes it.
+    def hang_up_then_terminate(program):
+        ignored, caught = program.signal_dispositions()
+        expect("SIGHUP ignored by the running program", signal.SIGHUP in ignored, True)
+        expect("SIGTERM and SIGINT caught", {signal.SIGTERM, signal.SIGINT} <= caught, True)
+        # The system drops a signal that is ignored when it is sent; after it, the program
+        # still answers a click.
+        program.process.send_signal(signal.SIGHUP)
+        program.click_selector("Button2")
+        program.wait_until_shown("Frame2")
+        expect("running after SIGHUP", program.process.poll(), None)
+        program.process.send_signal(signal.SIGTERM)
+        return program.exit_status("SIGTERM")
+    run_program(path, display, lambda program: None, close=hang_up_then_terminate,
+                ignored_signals=(signal.SIGHUP,))
+
+
 SCENARIOS = {
     "selectors": selectors,
     "typed_text": typed_text,
@@ -370,6 +399,7 @@ SCENARIOS = {
     "wm_close": wm_close,
     "signals": signals,
     "second_signal_ends_at_once": second_signal_ends_at_once,
+    "signals_left_ignored": signals_left_ignored,
 }
 
 

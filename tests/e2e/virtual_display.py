@@ -19,9 +19,14 @@ def _die_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
-def start_child(argv, env=None, **popen_args):
-    """Starts argv so that it cannot outlive the test."""
-    return subprocess.Popen(argv, env=env, preexec_fn=_die_with_parent, **popen_args)
+def start_child(argv, env=None, ignored_signals=(), **popen_args):
+    """Starts argv so that it cannot outlive the test; ignored_signals start out ignored in
+    it, as nohup leaves SIGHUP."""
+    def prepare():
+        _die_with_parent()
+        for number in ignored_signals:
+            signal.signal(number, signal.SIG_IGN)
+    return subprocess.Popen(argv, env=env, preexec_fn=prepare, **popen_args)
 
 
 def stop_child(process, grace_seconds=3.0):
