@@ -9,8 +9,8 @@ import time
 
 from x11_client import WaitTimeout, time_left
 
-CREATE_NOTIFY, DESTROY_NOTIFY, MAP_NOTIFY, PROPERTY_NOTIFY = 16, 17, 19, 28
-STRUCTURE_NOTIFY_MASK, SUBSTRUCTURE_NOTIFY_MASK, SUBSTRUCTURE_REDIRECT_MASK = 1 << 17, 1 << 19, 1 << 20
+CREATE_NOTIFY, DESTROY_NOTIFY, MAP_NOTIFY, CONFIGURE_NOTIFY, PROPERTY_NOTIFY = 16, 17, 19, 22, 28
+STRUCTURE_NOTIFY_MASK, SUBSTRUCTURE_NOTIFY_MASK = 1 << 17, 1 << 19
 PROPERTY_CHANGE_MASK = 1 << 22
 CLIENT_MESSAGE = 33
 DAMAGE_REPORT_NON_EMPTY = 3
@@ -107,6 +107,7 @@ def _libraries():
             ("XGrabKey", ctypes.c_int, [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong,
                                         ctypes.c_int, ctypes.c_int, ctypes.c_int]),
             ("XUngrabKey", ctypes.c_int, [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong]),
+            ("XConfigureWindow", ctypes.c_int, [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint, ctypes.c_void_p]),
             ("XSetErrorHandler", ctypes.c_void_p, [_ERROR_HANDLER])):
         function = getattr(xlib, name)
         function.restype, function.argtypes = restype, argtypes
@@ -142,6 +143,8 @@ class X11Events:
         # (window, atom): how often the property changed; for the root and for every
         # top-level window made after this connection.
         self.property_changes = {}
+        # window: how many synthetic ConfigureNotify events it was sent.
+        self.configure_answers = {}
 
     def atom(self, name):
         return self._xlib.XInternAtom(self._display, name.encode(), 0)
@@ -221,6 +224,10 @@ class X11Events:
                 self._damage.XDamageCreate(self._display, window, DAMAGE_REPORT_NON_EMPTY)
             elif kind == MAP_NOTIFY:
                 self.mapped.add(event.structure.window)
+            elif kind == CONFIGURE_NOTIFY and event.any.send_event:
+                # The window manager's answer to a configure request (ICCCM 4.1.5).
+                window = event.structure.window
+                self.configure_answers[window] = self.configure_answers.get(window, 0) + 1
             elif kind == DESTROY_NOTIFY:
                 self.destroyed.add(event.structure.window)
             elif kind == PROPERTY_NOTIFY:
@@ -266,34 +273,19 @@ class X11Events:
             raise RuntimeError("XSendEvent failed")
         self._xlib.XFlush(self._display)
 
-    def send_to_root(self, window, message_type, *data):
-        """A client message to the window manager about window, as EWMH has pagers send them."""
-        event = _Event()
-        event.client.type = CLIENT_MESSAGE
-        event.client.window = window
-        event.client.message_type = self.atom(message_type)
-        event.client.format = 32
-        for index, value in enumerate(data):
-            event.client.data[index] = value
-        if not self._xlib.XSendEvent(self._display, self.root, 0, SUBSTRUCTURE_NOTIFY_MASK | SUBSTRUCTURE_REDIRECT_MASK,
-                                     ctypes.byref(event)):
-            raise RuntimeError("XSendEvent failed")
-        self._xlib.XFlush(self._display)
-
     def window_manager_caught_up(self, window, timeout):
         """Returns once the window manager has handled every event it had before this call.
-        It handles its events in order, and answers a request to keep the window above the
-        others, and one to stop, by writing the window's _NET_WM_STATE each time; the window
-        ends as it was (the test's only window is on top anyway)."""
-        key = (window, self.atom("_NET_WM_STATE"))
-        before = self.property_changes.get(key, 0)
-        above = self.atom("_NET_WM_STATE_ABOVE")
-        add, remove, from_pager = 1, 0, 2
-        self.send_to_root(window, "_NET_WM_STATE", add, above, 0, from_pager)
-        self.send_to_root(window, "_NET_WM_STATE", remove, above, 0, from_pager)
-        self.wait("the window manager to answer two changes of the window's state",
-                  lambda: self.property_changes.get(key, 0) >= before + 2, timeout,
-                  seen=lambda: f"{self.property_changes.get(key, 0) - before} answers")
+        It handles its events in order, and answers a configure request that changes nothing
+        with a synthetic ConfigureNotify (ICCCM 4.1.5), which every client that watches the
+        window's structure receives."""
+        self.read_all()
+        before = self.configure_answers.get(window, 0)
+        changes = (ctypes.c_int * 7)()  # XWindowChanges; none of it is asked for
+        self._xlib.XConfigureWindow(self._display, window, 0, ctypes.byref(changes))
+        self._xlib.XFlush(self._display)
+        self.wait("the window manager to answer a configure request that changes nothing",
+                  lambda: self.configure_answers.get(window, 0) > before, timeout,
+                  seen=lambda: "no answer")
 
     def close(self):
         if self._display:
