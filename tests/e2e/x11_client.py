@@ -161,8 +161,10 @@ class XClient:
         self.run("xdotool", "windowsize", str(window), str(width), str(height))
 
     def double_click_at(self, x, y):
-        """A double click at screen coordinates."""
-        self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+        """A double click at screen coordinates. The X server itself spaces the presses (the
+        XTEST delays), so that a busy machine cannot stretch them past the double-click
+        time, as a pause of xdotool between its two clicks would."""
+        fake_double_click(self.env["DISPLAY"], x, y)
 
     def window_property(self, window, name):
         return self.run("xprop", "-id", str(window), name).stdout.decode().strip()
@@ -250,6 +252,32 @@ class _XClientMessageEvent(ctypes.Structure):
 
 class _XEvent(ctypes.Union):
     _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def fake_double_click(display_name, x, y, gap_ms=80):
+    """Moves the pointer to x, y and clicks the first button twice, gap_ms apart, all in one
+    request batch that the server plays out with its own delays."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xtest = ctypes.CDLL("libXtst.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise RuntimeError(f"cannot open display {display_name}")
+    try:
+        xtest.XTestFakeMotionEvent(display, -1, x, y, 0)
+        for delay in (0, gap_ms):
+            xtest.XTestFakeButtonEvent(display, 1, 1, delay)
+            xtest.XTestFakeButtonEvent(display, 1, 0, 10)
+        # Returns once the server has played all of it out.
+        xlib.XSync(display, 0)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def send_delete_window(display_name, window):
