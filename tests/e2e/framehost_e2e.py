@@ -423,36 +423,42 @@ def check_every_close(attempts):
         raise AssertionError("\n".join(failures))
 
 
-def close_at_first_moments(path, display):
-    # Sent at map the request is handled before the message loop has run once; at the first
-    # paint, when the loop has just begun; during a frame switch, between a click and its
-    # repaint.
-    attempts = [(f"run {run + 1}, closed when {moment}", lambda moment=moment: close_at(path, display, moment))
-                for moment in ("mapped", "painted") for run in range(CLOSE_RUNS)]
+def close_when(moment):
+    """The scenario: WM_DELETE_WINDOW sent the moment the window is mapped (before the message
+    loop has run once) or has first painted (when the loop has just begun), CLOSE_RUNS times."""
+    def scenario(path, display):
+        check_every_close([(f"run {run + 1}, closed when {moment}", lambda: close_at(path, display, moment))
+                           for run in range(CLOSE_RUNS)])
+    return scenario
 
+
+def close_while_switching(path, display):
+    # Between a click on a selector and the repaint of the frame it shows.
     def switch_and_close(program):
         program.click_selector("Button2")
         return Program.close(program)
-    attempts += [(f"run {run + 1}, closed while switching to Frame2",
-                  lambda: run_program(path, display, lambda program: None, close=switch_and_close) or 0)
-                 for run in range(CLOSE_RUNS)]
-    check_every_close(attempts)
+    check_every_close([(f"run {run + 1}, closed while switching to Frame2",
+                        lambda: run_program(path, display, lambda program: None, close=switch_and_close) or 0)
+                       for run in range(CLOSE_RUNS)])
 
 
-def wm_close_at_first_moments(path, display):
-    # Under openbox: its own WM_DELETE_WINDOW at map and at the first paint (where openbox is
-    # still placing and focusing the window), and Alt+F4 at the moment the window is active.
-    with WindowManager(display) as manager:
-        attempts = [(f"run {run + 1}, closed when {moment}",
-                     lambda moment=moment: close_at(path, display, moment, manager))
-                    for moment in ("mapped", "painted") for run in range(CLOSE_RUNS)]
-        attempts += [(f"run {run + 1}, Alt+F4 when active", lambda: alt_f4_at_activation(path, display, manager))
-                     for run in range(CLOSE_RUNS)]
-        try:
-            check_every_close(attempts)
-        except BaseException:
-            sys.stderr.write("---- openbox output\n" + manager.log())
-            raise
+def wm_close_when(moment):
+    """Under openbox, which is still placing and focusing the window then: WM_DELETE_WINDOW at
+    map or at the first paint ("mapped", "painted"), or Alt+F4 the moment openbox has made the
+    window active ("active"), CLOSE_RUNS times."""
+    def scenario(path, display):
+        with WindowManager(display) as manager:
+            def attempt():
+                if moment == "active":
+                    return alt_f4_at_activation(path, display, manager)
+                return close_at(path, display, moment, manager)
+            what = "Alt+F4 pressed" if moment == "active" else "closed"
+            try:
+                check_every_close([(f"run {run + 1}, {what} when {moment}", attempt) for run in range(CLOSE_RUNS)])
+            except BaseException:
+                sys.stderr.write("---- openbox output\n" + manager.log())
+                raise
+    return scenario
 
 
 # ---- ending on a signal
@@ -517,8 +523,12 @@ SCENARIOS = {
     "signals": signals,
     "second_signal_ends_at_once": second_signal_ends_at_once,
     "signals_left_ignored": signals_left_ignored,
-    "close_at_first_moments": close_at_first_moments,
-    "wm_close_at_first_moments": wm_close_at_first_moments,
+    "close_when_mapped": close_when("mapped"),
+    "close_when_painted": close_when("painted"),
+    "close_while_switching": close_while_switching,
+    "wm_close_when_mapped": wm_close_when("mapped"),
+    "wm_close_when_painted": wm_close_when("painted"),
+    "wm_alt_f4_when_active": wm_close_when("active"),
 }
 
 
