@@ -100,8 +100,6 @@ def _libraries():
              [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
               ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]),
-            ("XGetInputFocus", ctypes.c_int, [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong),
-                                              ctypes.POINTER(ctypes.c_int)]),
             ("XStringToKeysym", ctypes.c_ulong, [ctypes.c_char_p]),
             ("XKeysymToKeycode", ctypes.c_ubyte, [ctypes.c_void_p, ctypes.c_ulong]),
             ("XGrabKey", ctypes.c_int, [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint, ctypes.c_ulong,
@@ -177,11 +175,6 @@ class X11Events:
         """The window manager's active window (_NET_ACTIVE_WINDOW on the root), or None."""
         value = self.window_property(self.root, "_NET_ACTIVE_WINDOW")
         return value[0] if value else None
-
-    def input_focus(self):
-        focus, revert = ctypes.c_ulong(), ctypes.c_int()
-        self._xlib.XGetInputFocus(self._display, ctypes.byref(focus), ctypes.byref(revert))
-        return focus.value
 
     def window_manager_check(self):
         """The window manager's check window, if one claims the screen as EWMH has it: the
