@@ -6,7 +6,7 @@ namespace {
 TApplicationHooks* installed_hooks = nullptr;
 }  // namespace
 
-void SetApplicationHooks(TApplicationHooks* hooks) noexcept { installed_hooks = hooks; }
+TApplicationHooks*& TApplicationHooksSlot::Installed() noexcept { return installed_hooks; }
 TApplicationHooks* ApplicationHooks() noexcept { return installed_hooks; }
 
 }  // namespace vcl

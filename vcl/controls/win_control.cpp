@@ -6,6 +6,7 @@
 
 #include "vcl/exception.h"
 #include "vcl/form.h"
+#include "vcl/scoped_value.h"
 
 namespace vcl {
 
@@ -37,7 +38,7 @@ bool PlacedBefore(const TControl* a, const TControl* b, TAlign align) {
 
 }  // namespace
 
-void SetPeerFactory(TPeerFactory* factory) noexcept { installed_factory = factory; }
+TPeerFactory*& TPeerFactorySlot::Installed() noexcept { return installed_factory; }
 TPeerFactory* PeerFactory() noexcept { return installed_factory; }
 int ScrollBarExtent() noexcept { return scroll_bar_extent; }
 void SetScrollBarExtent(int pixels) noexcept { scroll_bar_extent = pixels; }
@@ -144,6 +145,12 @@ bool TWinControl::AlignDisabled() const noexcept {
     return align_disabled_ > 0 || aligning_ || (ComponentState() & (csLoading | csDestroying));
 }
 
+TWinControl::TAlignDisabled::TAlignDisabled(TWinControl& control) noexcept : control_(control) {
+    ++control_.align_disabled_;
+}
+
+TWinControl::TAlignDisabled::~TAlignDisabled() { --control_.align_disabled_; }
+
 void TWinControl::EnableAlign() {
     if (align_disabled_ > 0 && --align_disabled_ == 0) Realign();
 }
@@ -152,7 +159,7 @@ void TWinControl::Realign() { AlignControls(ClientRect()); }
 
 void TWinControl::AlignControls(TRect rect) {
     if (AlignDisabled()) return;
-    aligning_ = true;
+    const TScopedValue aligning(aligning_, true);
     std::vector<TControl*> aligned;
     for (TAlign align : AlignOrder) {
         aligned.clear();
@@ -186,7 +193,6 @@ void TWinControl::AlignControls(TRect rect) {
             }
         }
     }
-    aligning_ = false;
 }
 
 // --- Tab order -----------------------------------------------------------------------------

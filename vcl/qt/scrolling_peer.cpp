@@ -1,6 +1,7 @@
 // A scrolling container (a frame): no border of its own, and scroll bars whose presence,
 // range and position are the model's. Moving a bar asks the model to scroll, which moves
 // the controls inside.
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -33,7 +34,7 @@ public:
     }
 
     void Mirror() {
-        updating_ = true;
+        const QScopedValueRollback updating(updating_, true);
         const int extent = ScrollBarExtent();
         const TScrollBarState& h = control_.HorzScrollBar();
         const TScrollBarState& v = control_.VertScrollBar();
@@ -51,7 +52,6 @@ public:
         corner_.setGeometry(width() - extent, height() - extent, extent, extent);
         corner_.setVisible(h.Visible && v.Visible);
         RaiseBars();
-        updating_ = false;
     }
 
     // The bars lie over the client area's edges, above every child control.

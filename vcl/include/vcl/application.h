@@ -59,14 +59,24 @@ private:
     std::optional<TIconImage> icon_;
     TCustomForm* main_form_ = nullptr;
     bool terminated_ = false;
+    // Installed for as long as the application lives; the forms go before these do.
+    TScopedPeerFactory installed_peers_;
+    TScopedApplicationHooks installed_hooks_;
 };
 
 // The application object; it exists from the process's start-up to its shutdown.
 extern TApplication* Application;
 
-// The start-up hook that TApplication::Initialize runs; empty unless someone registers one.
+// The start-up hook that TApplication::Initialize runs; none unless someone registers one.
 using TStartupHook = void (*)();
-extern TStartupHook StartupHook;
+struct TStartupHookSlot {
+    using Hook = TStartupHook;
+
+private:
+    friend class TScopedHook<TStartupHookSlot>;
+    static Hook& Installed() noexcept;
+};
+using TScopedStartupHook = TScopedHook<TStartupHookSlot>;
 
 template <typename Form>
 void TApplication::CreateForm(Form** reference) {

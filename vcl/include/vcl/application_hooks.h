@@ -2,6 +2,8 @@
 // vcl/app installs itself here, and a program without one (the tests) gets the defaults.
 #pragma once
 
+#include "vcl/scoped_hook.h"
+
 namespace vcl {
 
 class TCustomForm;
@@ -18,7 +20,14 @@ protected:
     ~TApplicationHooks() = default;
 };
 
-void SetApplicationHooks(TApplicationHooks* hooks) noexcept;
+struct TApplicationHooksSlot {
+    using Hook = TApplicationHooks*;
+
+private:
+    friend class TScopedHook<TApplicationHooksSlot>;
+    static Hook& Installed() noexcept;
+};
+using TScopedApplicationHooks = TScopedHook<TApplicationHooksSlot>;
 TApplicationHooks* ApplicationHooks() noexcept;  // nullptr when none is installed
 
 }  // namespace vcl

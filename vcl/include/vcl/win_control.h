@@ -75,6 +75,17 @@ protected:
     // The peer is about to go: a control keeps what only its peer held (a memo's text).
     virtual void PeerDestroying() {}
     bool AlignDisabled() const noexcept;
+    // Holds alignment off for as long as it lives; the holder realigns when it is done.
+    class TAlignDisabled {
+    public:
+        explicit TAlignDisabled(TWinControl& control) noexcept;
+        ~TAlignDisabled();
+        TAlignDisabled(const TAlignDisabled&) = delete;
+        TAlignDisabled& operator=(const TAlignDisabled&) = delete;
+
+    private:
+        TWinControl& control_;
+    };
 
 private:
     friend class TControl;
