@@ -108,8 +108,8 @@ TEST_P(PanelEdges, PaintWithinThePanelWhateverTheirWidth) {
         const QImage image = widget.grab().toImage();
         ASSERT_EQ(image.size(), widget.size());
         const QPalette palette = widget.palette();
-        EXPECT_EQ(image.pixelColor(0, 0), palette.color(QPalette::Light));
-        EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), palette.color(QPalette::Dark));
+        EXPECT_EQ(image.pixel(0, 0), palette.color(QPalette::Light).rgb());
+        EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), palette.color(QPalette::Dark).rgb());
         EXPECT_FALSE(app_test::WidgetAt("MainForm").grab().isNull()) << "the whole window paints too";
         EXPECT_EQ(panel->ClientRect().Width(), 0) << "nothing is left inside";
     });
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelEdges, ::testing::ValuesIn(PanelEdgeCases)
 TEST(PanelColours, ClNoneShowsWhatLiesBeneath) {
     app_test::ProgramRun run;
     run.WinMain([&] {
-        const QColor beneath(255, 0, 0);
+        const QRgb beneath = qRgb(255, 0, 0);
         MainForm->SetColor(0x0000FF);
         vcl::TPanel* panel = MainForm->Panel2;
         panel->SetColor(vcl::clNone);
@@ -135,7 +135,7 @@ TEST(PanelColours, ClNoneShowsWhatLiesBeneath) {
         int other = 0;
         for (int y = 0; y < widget.height(); ++y)
             for (int x = 0; x < widget.width(); ++x)
-                other += window.pixelColor(origin + QPoint(x, y)) != beneath;
+                other += window.pixel(origin + QPoint(x, y)) != beneath;
         EXPECT_EQ(other, 0) << "pixels of the panel that are not the window's red, caption included";
     });
 }

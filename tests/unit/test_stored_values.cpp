@@ -137,8 +137,11 @@ TEST(StoredValues, ClDefaultIsTheClassesOwnColour) {
     vcl::TForm form(nullptr, 0);
     form.SetColor(0x0000FF);  // red: what none of them defaults to
     Read(form, "object F: TForm\n  object M: TMemo\n    Color = clDefault\n    Font.Color = clDefault\n  end\n"
-               "  object P: TPanel\n    Color = clDefault\n  end\n  object Frame: TFrame\n    Color = clDefault\n"
-               "  end\nend\n");
+               "  object P: TPanel\n    Color = clDefault\n  end\nend\n");
+    auto* frame = new vcl::TFrame(&form);  // placed by code, as the program's frames are
+    frame->SetName("Frame");
+    frame->SetParent(&form);
+    frame->SetColor(vcl::clDefault);
     const struct {
         const char* name;
         vcl::TColor color;

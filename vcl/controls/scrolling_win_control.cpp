@@ -58,6 +58,7 @@ void TScrollingWinControl::ControlChanged(TControl* child) {
 void TScrollingWinControl::UpdateScrollBars() {
     if (updating_ || (ComponentState() & (csLoading | csDestroying))) return;
     bool changed = false;
+    bool client_changed = false;
     {
         const TScopedValue updating(updating_, true);
         TScrollBarState horizontal = horizontal_;
@@ -87,12 +88,15 @@ void TScrollingWinControl::UpdateScrollBars() {
         horizontal.Position = std::clamp(old_horizontal, 0, horizontal.MaxPosition());
         vertical.Position = std::clamp(old_vertical, 0, vertical.MaxPosition());
         changed = !(horizontal == horizontal_ && vertical == vertical_);
+        client_changed = horizontal.Visible != horizontal_.Visible || vertical.Visible != vertical_.Visible;
         horizontal_ = horizontal;
         vertical_ = vertical;
         // The controls move by what the clamp took away from the position.
         MoveControls(old_horizontal - horizontal.Position, old_vertical - vertical.Position);
     }
     if (changed) PeerChanged(TPeerChange::ScrollBars);
+    // A bar that came or went changed the client area, which aligned controls follow.
+    if (client_changed) ClientAreaChanged();
 }
 
 void TScrollingWinControl::ScrollTo(int horizontal, int vertical) {

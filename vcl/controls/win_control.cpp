@@ -155,7 +155,22 @@ void TWinControl::EnableAlign() {
     if (align_disabled_ > 0 && --align_disabled_ == 0) Realign();
 }
 
-void TWinControl::Realign() { AlignControls(ClientRect()); }
+void TWinControl::Realign() {
+    // A pass may change the client area itself (a scroll bar that comes or goes as the
+    // controls move); the controls then follow it in one more pass.
+    for (int pass = 0; pass < 2; ++pass) {
+        client_changed_while_aligning_ = false;
+        AlignControls(ClientRect());
+        if (!client_changed_while_aligning_) break;
+    }
+}
+
+void TWinControl::ClientAreaChanged() {
+    if (aligning_)
+        client_changed_while_aligning_ = true;
+    else
+        Realign();
+}
 
 void TWinControl::AlignControls(TRect rect) {
     if (AlignDisabled()) return;
