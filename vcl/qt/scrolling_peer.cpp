@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cstdint>
+
 #include "dispatch.h"
 #include "peers.h"
 #include "vcl/scrolling_win_control.h"
@@ -66,8 +68,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override {
         const int lines = event->angleDelta().y() / 120;
         if (lines == 0 || !vertical_.isVisible()) return QWidget::wheelEvent(event);
-        const int step = 3 * vertical_.singleStep();
-        Dispatch([&] { control_.ScrollTo(control_.HorzScrollBar().Position, control_.VertScrollBar().Position - lines * step); });
+        // A step is an eighth of the page, which a stored size makes as large as an int holds.
+        const std::int64_t step = std::int64_t{3} * vertical_.singleStep();
+        const int target = SaturateToInt(control_.VertScrollBar().Position - lines * step);
+        Dispatch([&] { control_.ScrollTo(control_.HorzScrollBar().Position, target); });
         event->accept();
     }
 
