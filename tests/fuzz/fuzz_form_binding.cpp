@@ -53,6 +53,10 @@ constexpr struct {
 
 }  // namespace
 
+// fontconfig keeps what Qt's font database asks of it (the first time a font is looked for,
+// which may be during any input) until the process ends; LeakSanitizer reads it as lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vcl::FormObject tree;
     try {
