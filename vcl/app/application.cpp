@@ -13,7 +13,8 @@ namespace {
 TStartupHook startup_hook = nullptr;
 }  // namespace
 
-TStartupHook& TStartupHookSlot::Installed() noexcept { return startup_hook; }
+template <>
+TStartupHook& THookSlot<TStartupHook>::Installed() noexcept { return startup_hook; }
 
 constinit const TClassInfo TApplication::ClassInfo{.Name = "TApplication", .Parent = &TComponent::ClassInfo};
 

@@ -38,7 +38,8 @@ bool PlacedBefore(const TControl* a, const TControl* b, TAlign align) {
 
 }  // namespace
 
-TPeerFactory*& TPeerFactorySlot::Installed() noexcept { return installed_factory; }
+template <>
+TPeerFactory*& THookSlot<TPeerFactory*>::Installed() noexcept { return installed_factory; }
 TPeerFactory* PeerFactory() noexcept { return installed_factory; }
 int ScrollBarExtent() noexcept { return scroll_bar_extent; }
 void SetScrollBarExtent(int pixels) noexcept { scroll_bar_extent = pixels; }

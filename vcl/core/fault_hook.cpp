@@ -6,7 +6,8 @@ namespace {
 TFaultHook installed_hook;
 }  // namespace
 
-TFaultHook& TFaultHookSlot::Installed() noexcept { return installed_hook; }
+template <>
+TFaultHook& THookSlot<TFaultHook>::Installed() noexcept { return installed_hook; }
 
 void RunFaultHook(TFaultPoint point, const TObject& subject) {
     if (installed_hook) installed_hook(point, subject);

@@ -69,14 +69,9 @@ extern TApplication* Application;
 
 // The start-up hook that TApplication::Initialize runs; none unless someone registers one.
 using TStartupHook = void (*)();
-struct TStartupHookSlot {
-    using Hook = TStartupHook;
-
-private:
-    friend class TScopedHook<TStartupHookSlot>;
-    static Hook& Installed() noexcept;
-};
-using TScopedStartupHook = TScopedHook<TStartupHookSlot>;
+template <>
+TStartupHook& THookSlot<TStartupHook>::Installed() noexcept;
+using TScopedStartupHook = TScopedHook<TStartupHook>;
 
 template <typename Form>
 void TApplication::CreateForm(Form** reference) {

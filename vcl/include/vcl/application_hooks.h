@@ -20,14 +20,9 @@ protected:
     ~TApplicationHooks() = default;
 };
 
-struct TApplicationHooksSlot {
-    using Hook = TApplicationHooks*;
-
-private:
-    friend class TScopedHook<TApplicationHooksSlot>;
-    static Hook& Installed() noexcept;
-};
-using TScopedApplicationHooks = TScopedHook<TApplicationHooksSlot>;
+template <>
+TApplicationHooks*& THookSlot<TApplicationHooks*>::Installed() noexcept;
+using TScopedApplicationHooks = TScopedHook<TApplicationHooks*>;
 TApplicationHooks* ApplicationHooks() noexcept;  // nullptr when none is installed
 
 }  // namespace vcl

@@ -58,15 +58,10 @@ protected:
     ~TPeerFactory() = default;
 };
 
-struct TPeerFactorySlot {
-    using Hook = TPeerFactory*;
-
-private:
-    friend class TScopedHook<TPeerFactorySlot>;
-    static Hook& Installed() noexcept;
-};
+template <>
+TPeerFactory*& THookSlot<TPeerFactory*>::Installed() noexcept;
 // The application object installs the binding's factory before any form is shown.
-using TScopedPeerFactory = TScopedHook<TPeerFactorySlot>;
+using TScopedPeerFactory = TScopedHook<TPeerFactory*>;
 TPeerFactory* PeerFactory() noexcept;  // nullptr when none is installed
 
 // The extent of a scroll bar (the width of a vertical one), from the display's metrics.

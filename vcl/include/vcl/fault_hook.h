@@ -23,15 +23,10 @@ enum class TFaultPoint {
 // May raise anything; the exception leaves the operation before it has changed anything.
 using TFaultHook = std::function<void(TFaultPoint point, const TObject& subject)>;
 
-struct TFaultHookSlot {
-    using Hook = TFaultHook;
-
-private:
-    friend class TScopedHook<TFaultHookSlot>;
-    static Hook& Installed() noexcept;
-};
+template <>
+TFaultHook& THookSlot<TFaultHook>::Installed() noexcept;
 // Installs a hook (an empty one: none) for as long as it lives.
-using TScopedFaultHook = TScopedHook<TFaultHookSlot>;
+using TScopedFaultHook = TScopedHook<TFaultHook>;
 
 // Called by the layer's operations.
 void RunFaultHook(TFaultPoint point, const TObject& subject);

@@ -21,14 +21,9 @@ public:
 protected:
     ~TDescriptionSource() = default;
 };
-struct TDescriptionSourceSlot {
-    using Hook = TDescriptionSource*;
-
-private:
-    friend class TScopedHook<TDescriptionSourceSlot>;
-    static Hook& Installed() noexcept;
-};
+template <>
+TDescriptionSource*& THookSlot<TDescriptionSource*>::Installed() noexcept;
 // ReadDescription asks `source` for as long as this lives.
-using TScopedDescriptionSource = TScopedHook<TDescriptionSourceSlot>;
+using TScopedDescriptionSource = TScopedHook<TDescriptionSource*>;
 
 }  // namespace vcl

@@ -8,14 +8,23 @@
 
 namespace vcl {
 
-// `Slot` names one hook: its type, Hook, and where it is kept, Installed(), which only the
-// installer reaches. Installers of the same hook nest: the inner one goes first.
-template <typename Slot>
+template <typename Hook>
+class TScopedHook;
+
+// Where the hook of type `Hook` is kept (each hook has a type of its own); only its installer
+// reaches it. The file that keeps the hook defines Installed().
+template <typename Hook>
+class THookSlot {
+    friend class TScopedHook<Hook>;
+    static Hook& Installed() noexcept;
+};
+
+// Installers of the same hook nest: the inner one goes first.
+template <typename Hook>
 class TScopedHook {
 public:
-    using Hook = typename Slot::Hook;
-    explicit TScopedHook(Hook hook) : previous_(std::exchange(Slot::Installed(), std::move(hook))) {}
-    ~TScopedHook() { Slot::Installed() = std::move(previous_); }
+    explicit TScopedHook(Hook hook) : previous_(std::exchange(THookSlot<Hook>::Installed(), std::move(hook))) {}
+    ~TScopedHook() { THookSlot<Hook>::Installed() = std::move(previous_); }
     TScopedHook(const TScopedHook&) = delete;
     TScopedHook& operator=(const TScopedHook&) = delete;
 
