@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form_check.h"
@@ -94,9 +95,9 @@ private:
     std::string root_class_;
 };
 
-std::string ToResourceEntry(std::string_view text, const std::string& input) {
+std::vector<std::uint8_t> ToResourceEntry(std::string_view text, const std::string& input) {
     std::string root_class;
-    const std::vector<std::uint8_t> stream = vcl::detail::WriteBinaryForm(
+    std::vector<std::uint8_t> stream = vcl::detail::WriteBinaryForm(
         [&](vcl::detail::FormObjectSink& writer) {
             ResourceNameCheck check(writer, input);
             vcl::detail::ParseTextForm(text, input, check);
@@ -105,7 +106,7 @@ std::string ToResourceEntry(std::string_view text, const std::string& input) {
         text.size() + 64);
     if (stream.size() > UINT32_MAX)
         throw vcl::EFilerError(input + ": the stream is too large for a resource entry's 32-bit size");
-    return formconv::ResourceEntry(root_class, stream);
+    return formconv::ResourceEntry(root_class, std::move(stream));
 }
 
 // Converts without building the tree in between, and writes OUTPUT.
@@ -127,11 +128,8 @@ void Convert(const std::string& input, std::string_view content, Direction direc
     }
     std::string decoded;
     const std::string_view text = formconv::DecodeTextInput(content, code_page, input, decoded);
-    if (binary == BinaryOutput::ResourceEntry) {
-        formconv::ReplaceIfChanged(output, ToResourceEntry(text, input));
-        return;
-    }
-    const std::vector<std::uint8_t> bytes = vcl::ConvertTextToBinary(text, input);
+    const std::vector<std::uint8_t> bytes =
+        binary == BinaryOutput::ResourceEntry ? ToResourceEntry(text, input) : vcl::ConvertTextToBinary(text, input);
     formconv::ReplaceIfChanged(output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 

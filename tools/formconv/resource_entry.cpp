@@ -109,19 +109,19 @@ void BinaryFormFile::CheckNothingFollows() const {
                                            " the resource entry, whose size ends it here"}));
 }
 
-std::string ResourceEntry(std::string_view class_name, std::span<const std::uint8_t> stream) {
+std::vector<std::uint8_t> ResourceEntry(std::string_view class_name, std::vector<std::uint8_t> stream) {
     assert(CanNameResourceEntry(class_name));
     assert(stream.size() <= UINT32_MAX);
-    std::string entry;
-    entry.reserve(1 + RcDataType.size() + class_name.size() + 1 + MemoryFlags.size() + 4 + stream.size());
-    entry += EntryStart;
-    entry += RcDataType;
-    for (const char c : class_name) entry += vcl::AsciiToUpper(c);
-    entry += '\0';
-    entry += MemoryFlags;
-    for (std::size_t i = 0; i < 4; ++i) entry += static_cast<char>(stream.size() >> (8 * i));
-    entry.append(reinterpret_cast<const char*>(stream.data()), stream.size());
-    return entry;
+    std::string header;
+    header += EntryStart;
+    header += RcDataType;
+    for (const char c : class_name) header += vcl::AsciiToUpper(c);
+    header += '\0';
+    header += MemoryFlags;
+    for (std::size_t i = 0; i < 4; ++i) header += static_cast<char>(stream.size() >> (8 * i));
+    // In place: the writer's buffer has room to spare, so the stream is moved, not copied.
+    stream.insert(stream.begin(), header.begin(), header.end());
+    return stream;
 }
 
 }  // namespace formconv

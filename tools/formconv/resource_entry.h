@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vcl/form_stream.h"
 
@@ -49,6 +50,6 @@ private:
 bool CanNameResourceEntry(std::string_view class_name) noexcept;
 
 // The resource entry of `stream`, named after `class_name` (asserted to be able to) in upper case.
-std::string ResourceEntry(std::string_view class_name, std::span<const std::uint8_t> stream);
+std::vector<std::uint8_t> ResourceEntry(std::string_view class_name, std::vector<std::uint8_t> stream);
 
 }  // namespace formconv
