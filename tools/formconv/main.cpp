@@ -41,6 +41,8 @@ constexpr std::string_view Help =
     "Binary OUTPUT is the bare stream, which the program's build puts into its resource table.\n"
     "With --resource it is the resource entry instead, named after the root object's class in\n"
     "upper case, with the memory flags 30 10, as the designer saves it.\n"
+    "Strings beyond ASCII are stored as UTF-8 where that is shorter than UTF-16, else as\n"
+    "UTF-16, the choice the designer makes; a Null value (the tag 00) is Null in the text.\n"
     "A text INPUT is UTF-8 (with or without a byte order mark) unless --encoding names its\n"
     "code page as iconv names it (cp1251, cp1252, latin1, ...; `iconv -l` lists them). For a\n"
     "binary INPUT, --encoding is the code page of its 8-bit strings (Latin-1 without it).\n"
