@@ -100,6 +100,14 @@ protected:
         return run;
     }
 
+    // formconv with `options` on `input`, written to the file "input", to the file "output".
+    ToolRun ConvertInput(std::vector<std::string> options, std::string_view input) const {
+        WriteFile(In("input"), input);
+        options.push_back(In("input"));
+        options.push_back(In("output"));
+        return Formconv(options);
+    }
+
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(directory_))
@@ -296,11 +304,7 @@ TEST_F(FormconvTool, TextThatIsNotInItsEncodingIsRefusedWithItsPlace) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(In("input"), c.input);
-        std::vector<std::string> arguments = c.options;
-        arguments.push_back(In("input"));
-        arguments.push_back(In("output"));
-        const ToolRun run = Formconv(arguments);
+        const ToolRun run = ConvertInput(c.options, c.input);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, In("input").string() + c.message);
         EXPECT_FALSE(fs::exists(In("output")));
@@ -423,11 +427,7 @@ TEST_F(FormconvTool, AResourceEntryThatDoesNotHoldItsStreamIsALocatedError) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(In("input"), c.input);
-        std::vector<std::string> arguments = c.options;
-        arguments.push_back(In("input"));
-        arguments.push_back(In("output"));
-        const ToolRun run = Formconv(arguments);
+        const ToolRun run = ConvertInput(c.options, c.input);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, In("input").string() + c.message);
         EXPECT_FALSE(fs::exists(In("output"))) << "nothing is written";
