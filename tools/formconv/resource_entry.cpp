@@ -18,14 +18,17 @@ constexpr std::string_view RcDataType = "\x0A\x00"sv;
 constexpr std::string_view ConvertedRcDataType = "\x0D\x0A\x00"sv;
 constexpr std::string_view MemoryFlags = "\x30\x10";  // moveable, pure, discardable, as saved
 
+// As the stream's reader says it, so that one format of message serves the whole file.
+[[noreturn]] void FailAt(std::string_view file, std::size_t offset, std::string_view message) {
+    throw vcl::EReadError(vcl::Format("%s: offset %d: %s", {file, std::to_string(offset), message}));
+}
+
 // Reads the header of a resource entry field by field; every fault is located in the file.
 class HeaderReader {
 public:
     HeaderReader(std::string_view content, std::string_view file) : content_(content), file_(file) {}
 
-    [[noreturn]] void Fail(std::size_t offset, std::string_view message) const {
-        throw vcl::EReadError(vcl::Format("%s: offset %d: %s", {file_, std::to_string(offset), message}));
-    }
+    [[noreturn]] void Fail(std::size_t offset, std::string_view message) const { FailAt(file_, offset, message); }
 
     std::size_t Position() const noexcept { return position_; }
 
@@ -103,10 +106,9 @@ BinaryFormFile::BinaryFormFile(std::string_view content, std::string_view file)
 void BinaryFormFile::CheckNothingFollows() const {
     if (bytes_.size() == content_.size()) return;
     const std::size_t extra = content_.size() - bytes_.size();
-    throw vcl::EReadError(vcl::Format("%s: offset %d: %s",
-                                      {file_, std::to_string(bytes_.size()),
-                                       std::to_string(extra) + (extra == 1 ? " byte follows" : " bytes follow") +
-                                           " the resource entry, whose size ends it here"}));
+    FailAt(file_, bytes_.size(),
+           std::to_string(extra) + (extra == 1 ? " byte follows" : " bytes follow") +
+               " the resource entry, whose size ends it here");
 }
 
 std::vector<std::uint8_t> ResourceEntry(std::string_view class_name, std::vector<std::uint8_t> stream) {
