@@ -295,6 +295,8 @@ TEST_F(FormconvTool, TextThatIsNotInItsEncodingIsRefusedWithItsPlace) {
          ":2:15: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
         {"byte order mark and then not UTF-8", {}, "\xEF\xBB\xBF\xFF",
          ":1:1: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
+        {"UTF-16 text, whose mark starts as a resource entry does", {}, std::string("\xFF\xFEo\x00", 4),
+         ":1:1: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
         {"a byte the code page lacks", {"--encoding", "cp1251"}, "object Form1: TForm1\n  Caption = '\xE0\x98'\nend\n",
          ":2:15: error: byte 0x98 is not a character in cp1251\n"},
         {"a double-byte character cut off", {"--encoding", "cp932"}, "object Form1: TForm1\n\x82",
