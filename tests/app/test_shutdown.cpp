@@ -2,6 +2,9 @@
 // until the application object is destroyed, and OnDestroy runs then, before any of them goes.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QWidget>
+
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -71,6 +74,24 @@ TEST(Shutdown, ClosingTheMainWindowEndsWinMainAndTheFormGoesWithTheApplication) 
     EXPECT_EQ(events, (std::vector<std::string>{"Frame1 destroyed", "Frame2 destroyed", "Frame3 destroyed",
                                                 "MainForm destroyed", "OnDestroy"}));
     EXPECT_EQ(app_test::FindWidget("MainForm"), nullptr) << "its window went with it";
+}
+
+// A top-level window that will not be closed, as one that asks first would.
+class RefusesToClose final : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST(Shutdown, ClosingTheMainWindowEndsWinMainWhileAnotherWindowRefusesToClose) {
+    app_test::ProgramRun run;
+    RefusesToClose other;
+    const int status = run.WinMain([&other] {
+        other.show();
+        app_test::CloseMainWindow();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(vcl::Application->Terminated());
+    EXPECT_TRUE(other.isVisible()) << "the program's end is not the other window's close";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP close the main window as its close button does: WinMain returns
 // 0 and the shutdown runs in order (OnDestroy while the frames still exist, then the forms).
-// A missing handler would end this test process with the signal instead.
+// A missing handler would end this test process with the signal instead. A signal ignored at
+// start (nohup) stays ignored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,5 +77,49 @@ TEST_P(TerminationSignal, ClosesTheMainWindowAndTheProgramEndsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// The disposition of `number` for the length of a scope, and the one before it afterwards.
+class SignalDisposition {
+public:
+    SignalDisposition(int number, void (*handler)(int)) : number_(number) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        sigaction(number_, &action, &previous_);
+    }
+    ~SignalDisposition() { sigaction(number_, &previous_, nullptr); }
+    SignalDisposition(const SignalDisposition&) = delete;
+    SignalDisposition& operator=(const SignalDisposition&) = delete;
+
+private:
+    int number_;
+    struct sigaction previous_ {};
+};
+
+void (*HandlerOf(int number))(int) {
+    struct sigaction current {};
+    sigaction(number, nullptr, &current);
+    return current.sa_handler;
+}
+
+TEST(IgnoredSignal, StaysIgnoredWhileSigtermStillCloses) {
+    const SignalDisposition hangup_ignored(SIGHUP, SIG_IGN);
+    const SignalDisposition interrupt_default(SIGINT, SIG_DFL);
+    {
+        app_test::ProgramRun run;
+        const int status = run.WinMain([] {
+            EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN) << "SIGHUP was taken over";
+            EXPECT_NE(HandlerOf(SIGINT), SIG_DFL) << "SIGINT was not handled";
+            std::raise(SIGHUP);  // dropped by the system: it would end the test process otherwise
+            EXPECT_FALSE(vcl::Application->Terminated());
+            std::raise(SIGTERM);
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(vcl::Application->Terminated());
+        EXPECT_TRUE(run.ErrorBoxes().empty());
+    }
+    EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
+    EXPECT_EQ(HandlerOf(SIGINT), SIG_DFL) << "the handler outlived the program";
+}
 
 }  // namespace

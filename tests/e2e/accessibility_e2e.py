@@ -17,7 +17,7 @@ import tempfile
 
 from framehost_e2e import sanitizer_overrides
 from virtual_display import VirtualDisplay, start_child, stop_child
-from x11_client import XClient, wait_for
+from x11_client import XClient, set_run_deadline, time_left, wait_for
 
 TITLE = "MainForm"
 
@@ -47,7 +47,7 @@ def switch_accessibility_on(environment):
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                     "string:ScreenReaderEnabled", "variant:boolean:true"],
-                   env=environment, check=True, capture_output=True, timeout=30)
+                   env=environment, check=True, capture_output=True, timeout=time_left())
 
 
 def describe(accessible):
@@ -113,8 +113,8 @@ def check(program, bus):
             if candidate is not None and candidate.get_process_id() == program.pid:
                 return candidate
         return None
-    app = wait_for("framehost on the accessibility bus", application, timeout=30)
-    wait_for("the main window in its tree", lambda: any(path_of(a) == TITLE for a in walk(app)), timeout=30)
+    app = wait_for("framehost on the accessibility bus", application)
+    wait_for("the main window in its tree", lambda: any(path_of(a) == TITLE for a in walk(app)))
 
     shown = {}
     for accessible in walk(app):
@@ -134,7 +134,7 @@ def check(program, bus):
             now = focused(app, pyatspi)
             return now is not None and path_of(now) == path and now
         try:
-            now = wait_for(f"{path} to have the focus", probe, timeout=10)
+            now = wait_for(f"{path} to have the focus", probe)
             if now.getRoleName() != role:
                 failures.append(f"after {step} Tab: {path} is a {now.getRoleName()}, expected a {role}")
         except AssertionError:
@@ -159,7 +159,7 @@ def run(program_path):
             process.x_environment = environment
             check(process, bus)
             process.send_signal(signal.SIGTERM)
-            status = process.wait(60)
+            status = process.wait(time_left())
             if status != 0:
                 raise AssertionError(f"exit status {status} after SIGTERM")
         except BaseException:
@@ -185,6 +185,8 @@ def main():
     for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
         signal.signal(number, give_up)
     signal.alarm(arguments.timeout)
+    # The waits end a little before, so that a failure says what it waited for.
+    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
 
     run(arguments.program)
     print("e2e accessibility: passed")

@@ -17,7 +17,8 @@ from pathlib import Path
 
 from virtual_display import VirtualDisplay, start_child, stop_child
 from window_manager import WindowManager
-from x11_client import XClient, wait_for
+from x11_client import XClient, set_run_deadline, time_left, wait_for
+from x11_events import X11Events
 
 TITLE = "MainForm"
 CLIENT_SIZE = (490, 379)
@@ -61,17 +62,25 @@ def program_environment(display, scale):
 class Program:
     """One run of framehost on the display, from its first frame to its exit."""
 
-    def __init__(self, path, display, scale=1):
+    def __init__(self, path, display, scale=1, ignored_signals=(), window_manager=None):
         self.scale = scale
+        self.window_manager = window_manager
         environment = program_environment(display, scale)
         self.output = tempfile.TemporaryFile()
-        self.process = start_child([path], env=environment, stdout=self.output, stderr=self.output)
+        self.process = start_child([path], env=environment, ignored_signals=ignored_signals,
+                                   stdout=self.output, stderr=self.output)
         self.x = XClient(environment)
         self.window = None
 
     def wait_until_ready(self):
         self.window = self.x.find_window(TITLE, check=self.check_running)
-        self.x.focus(self.window)
+        if self.window_manager:
+            # The focus is the window manager's to give; taken behind its back, its idea of
+            # the active window (which its key bindings act on) and the server's would differ.
+            self.window_manager.wait_until_managed(self.window)
+            self.x.activate(self.window)
+        else:
+            self.x.focus(self.window)
         self.wait_until_shown("Frame1")
 
     def check_running(self):
@@ -93,10 +102,8 @@ class Program:
         def probe():
             seen[:] = [self.shown_frames()]
             return seen[0] == {frame}
-        try:
-            wait_for(f"{frame} to be the frame that shows", probe)
-        except AssertionError as error:
-            raise AssertionError(f"{error}; the memo pixels match {sorted(seen[0]) or 'no frame'}") from None
+        wait_for(f"{frame} to be the frame that shows", probe,
+                 seen=lambda: f"memo pixels that match {sorted(seen[0]) or 'no frame'}")
 
     def click(self, point):
         self.x.click(self.window, *self.at(point))
@@ -118,10 +125,29 @@ class Program:
         return self.exit_status("its window was asked to close")
 
     def exit_status(self, after):
+        started = time.monotonic()
         try:
-            return self.process.wait(60)
+            return self.process.wait(time_left())
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"framehost still runs 60 s after {after}") from None
+            raise AssertionError(f"framehost still runs {time.monotonic() - started:.0f} s after {after}; "
+                                 f"saw {self.window_state()}") from None
+
+    def window_state(self):
+        """What the display says about the program's window, for a failure's message."""
+        if self.window is None:
+            return "no window found yet"
+        visible = self.window in self.x.windows_titled(TITLE)
+        return (f"its window {'visible' if visible else 'not visible'}, the active window "
+                f"{self.x.active_window()}, the focus on {self.x.focused_window()} (the window is {self.window})")
+
+    def signal_dispositions(self):
+        """The signals the running program ignores and those it catches, from the kernel."""
+        masks = {}
+        for line in Path(f"/proc/{self.process.pid}/status").read_text().splitlines():
+            key, _, value = line.partition(":")
+            if key in ("SigIgn", "SigCgt"):
+                masks[key] = {number for number in signal.Signals if int(value, 16) >> (number - 1) & 1}
+        return masks["SigIgn"], masks["SigCgt"]
 
     def log(self):
         self.output.seek(0)
@@ -135,9 +161,9 @@ def expect(what, actual, expected):
 
 # ---- scenarios: each takes the program's path and the display, and raises on a fault
 
-def run_program(path, display, body, scale=1, close=Program.close):
+def run_program(path, display, body, scale=1, close=Program.close, ignored_signals=(), window_manager=None):
     """Runs body(program) and then closes the window, which must end the program with 0."""
-    program = Program(path, display, scale)
+    program = Program(path, display, scale, ignored_signals, window_manager)
     try:
         program.wait_until_ready()
         body(program)
@@ -243,19 +269,19 @@ def keys_go_to_the_shown_frame(path, display):
 
 # ---- under a window manager: the window is the user's to move, resize, maximise and close
 
-def holds(what, probe, seconds=0.5):
-    """Fails unless probe stays true for a while: a window that jumps back does so late."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not probe():
-            raise AssertionError(f"{what} did not hold")
-        time.sleep(0.05)
+def holds(program, what, probe):
+    """Fails unless probe is still true once the program has laid out what it was given and
+    the window manager has handled all it had by then: a window that jumps back asks the
+    window manager to move it when it takes the new geometry."""
+    program.window_manager.caught_up(program.window)
+    if not probe():
+        raise AssertionError(f"{what} did not hold")
 
 
 def under_window_manager(path, display, body, **options):
     with WindowManager(display) as manager:
         try:
-            run_program(path, display, body, **options)
+            run_program(path, display, body, window_manager=manager, **options)
         except BaseException:
             sys.stderr.write("---- openbox output\n" + manager.log())
             raise
@@ -289,7 +315,7 @@ def wm_move_then_resize(path, display):
             wait_for(f"the client area to be {size}", lambda: x.placement(window)[2:] == size)
             # The program has taken the new size when it has realigned its content to it.
             wait_for("the content to be laid out for the new size", lambda: memo_seen_whole(program))
-            holds(f"the window's place at 302,240 after the resize to {size}",
+            holds(program, f"the window's place at 302,240 after the resize to {size}",
                   lambda: x.frame_origin(window) == (302, 240))
     under_window_manager(path, display, body)
 
@@ -312,20 +338,127 @@ def wm_maximise_and_restore(path, display):
         x.double_click_at(640, x.frame_extents(window)[2] // 2)
         wait_for("the window to be restored to 490x379", lambda: x.placement(window)[2:] == CLIENT_SIZE)
         wait_for("Frame1's scroll bar to be back", lambda: scroll_bar_shows(program))
-        holds("the restored window's place at 302,240", lambda: x.frame_origin(window) == (302, 240))
+        holds(program, "the restored window's place at 302,240", lambda: x.frame_origin(window) == (302, 240))
         program.wait_until_shown("Frame1")
     under_window_manager(path, display, body)
 
 
 def wm_close(path, display):
     def close_with_alt_f4(program):
-        # openbox's own key binding for closing the focused window. The key only reaches the
-        # window manager's binding once it has made the window active, which it may not yet
-        # have done when the window has just been mapped; so ask it to first, as a pager would.
-        program.x.run("xdotool", "windowactivate", "--sync", str(program.window))
+        # openbox's own key binding closes the window it has made active: the binding is
+        # held, the window is the active one, and openbox has no event left that could change
+        # that (the key is handled after all of them).
+        manager = program.window_manager
+        expect("openbox holding Alt+F4 on the root", manager.holds_close_binding(), True)
+        program.x.activate(program.window)
+        manager.caught_up(program.window)
+        expect("the active window just before Alt+F4", program.x.active_window(), program.window)
         program.x.key("alt+F4")
         return program.exit_status("Alt+F4")
     under_window_manager(path, display, lambda program: None, close=close_with_alt_f4)
+
+
+# ---- a close request at the first moments it can come: none may be lost
+
+# Runs for each moment: a lost close is a race, so each moment is tried more than once.
+CLOSE_RUNS = 5
+
+
+def close_at(path, display, moment, window_manager=None):
+    """Starts the program, sends WM_DELETE_WINDOW to its window the moment the X server
+    reports it `moment` ("mapped", "painted" for its first paint), and returns the exit status."""
+    with X11Events(display.name) as events:  # watching before the program makes its window
+        program = Program(path, display, window_manager=window_manager)
+        try:
+            among = events.mapped if moment == "mapped" else events.painted
+            found = events.wait(f"the main window to be {moment}",
+                                lambda: program.check_running() or events.windows_named(TITLE, among),
+                                seen=lambda: f"{len(events.mapped)} windows mapped, {len(events.painted)} painted")
+            program.window = found[0]
+            events.send_delete_window(program.window)
+            return program.exit_status(f"WM_DELETE_WINDOW sent when its window was {moment}")
+        except BaseException:
+            sys.stderr.write("---- framehost output\n" + program.log())
+            raise
+        finally:
+            stop_child(program.process)
+
+
+def alt_f4_at_activation(path, display, window_manager):
+    """Starts the program and presses Alt+F4 the moment openbox has made its window active
+    (from then on the binding acts on it), and returns the exit status."""
+    events = window_manager.events
+    # A new window may get the id of the last one, which openbox leaves as the active window
+    # when it goes: only a change made after this program started counts.
+    changes = (events.root, events.atom("_NET_ACTIVE_WINDOW"))
+    events.read_all()
+    changes_before = events.property_changes.get(changes, 0)
+    program = Program(path, display, window_manager=window_manager)
+    try:
+        program.window = program.x.find_window(TITLE, check=program.check_running)
+        events.wait("openbox to make the main window active",
+                    lambda: events.property_changes.get(changes, 0) > changes_before
+                    and events.active_window() == program.window,
+                    seen=lambda: f"the active window {events.active_window()}")
+        program.x.key("alt+F4")
+        return program.exit_status("Alt+F4 pressed when its window became active")
+    except BaseException:
+        sys.stderr.write("---- framehost output\n" + program.log())
+        raise
+    finally:
+        stop_child(program.process)
+
+
+def check_every_close(attempts):
+    """attempts: (what, run) pairs, each run returning an exit status; all must be 0."""
+    failures = []
+    for what, attempt in attempts:
+        try:
+            status = attempt()
+            if status != 0:
+                failures.append(f"{what}: exit status {status}")
+        except AssertionError as error:
+            failures.append(f"{what}: {error}")
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+def close_when(moment):
+    """The scenario: WM_DELETE_WINDOW sent the moment the window is mapped (before the message
+    loop has run once) or has first painted (when the loop has just begun), CLOSE_RUNS times."""
+    def scenario(path, display):
+        check_every_close([(f"run {run + 1}, closed when {moment}", lambda: close_at(path, display, moment))
+                           for run in range(CLOSE_RUNS)])
+    return scenario
+
+
+def close_while_switching(path, display):
+    # Between a click on a selector and the repaint of the frame it shows.
+    def switch_and_close(program):
+        program.click_selector("Button2")
+        return Program.close(program)
+    check_every_close([(f"run {run + 1}, closed while switching to Frame2",
+                        lambda: run_program(path, display, lambda program: None, close=switch_and_close) or 0)
+                       for run in range(CLOSE_RUNS)])
+
+
+def wm_close_when(moment):
+    """Under openbox, which is still placing and focusing the window then: WM_DELETE_WINDOW at
+    map or at the first paint ("mapped", "painted"), or Alt+F4 the moment openbox has made the
+    window active ("active"), CLOSE_RUNS times."""
+    def scenario(path, display):
+        with WindowManager(display) as manager:
+            def attempt():
+                if moment == "active":
+                    return alt_f4_at_activation(path, display, manager)
+                return close_at(path, display, moment, manager)
+            what = "Alt+F4 pressed" if moment == "active" else "closed"
+            try:
+                check_every_close([(f"run {run + 1}, {what} when {moment}", attempt) for run in range(CLOSE_RUNS)])
+            except BaseException:
+                sys.stderr.write("---- openbox output\n" + manager.log())
+                raise
+    return scenario
 
 
 # ---- ending on a signal
@@ -358,6 +491,25 @@ def second_signal_ends_at_once(path, display):
     run_program(path, display, lambda program: None, close=close_with_two_signals)
 
 
+def signals_left_ignored(path, display):
+    # Started as nohup starts it: SIGHUP stays ignored, so closing the terminal leaves the
+    # window open, and SIGTERM still closes it.
+    def hang_up_then_terminate(program):
+        ignored, caught = program.signal_dispositions()
+        expect("SIGHUP ignored by the running program", signal.SIGHUP in ignored, True)
+        expect("SIGTERM and SIGINT caught", {signal.SIGTERM, signal.SIGINT} <= caught, True)
+        # The system drops a signal that is ignored when it is sent; after it, the program
+        # still answers a click.
+        program.process.send_signal(signal.SIGHUP)
+        program.click_selector("Button2")
+        program.wait_until_shown("Frame2")
+        expect("running after SIGHUP", program.process.poll(), None)
+        program.process.send_signal(signal.SIGTERM)
+        return program.exit_status("SIGTERM")
+    run_program(path, display, lambda program: None, close=hang_up_then_terminate,
+                ignored_signals=(signal.SIGHUP,))
+
+
 SCENARIOS = {
     "selectors": selectors,
     "typed_text": typed_text,
@@ -370,6 +522,13 @@ SCENARIOS = {
     "wm_close": wm_close,
     "signals": signals,
     "second_signal_ends_at_once": second_signal_ends_at_once,
+    "signals_left_ignored": signals_left_ignored,
+    "close_when_mapped": close_when("mapped"),
+    "close_when_painted": close_when("painted"),
+    "close_while_switching": close_while_switching,
+    "wm_close_when_mapped": wm_close_when("mapped"),
+    "wm_close_when_painted": wm_close_when("painted"),
+    "wm_alt_f4_when_active": wm_close_when("active"),
 }
 
 
@@ -389,6 +548,8 @@ def main():
     for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
         signal.signal(number, give_up)
     signal.alarm(arguments.timeout)
+    # The waits end a little before, so that a failure says what it waited for.
+    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
 
     with VirtualDisplay() as display:
         SCENARIOS[arguments.scenario](arguments.program, display)

@@ -21,6 +21,7 @@ from pathlib import Path
 
 from framehost_e2e import Program, expect
 from virtual_display import VirtualDisplay, stop_child
+from x11_client import set_run_deadline, time_left
 
 
 def installed_files(root):
@@ -38,7 +39,7 @@ def expected_files(prefix, desktop_id):
 
 def validate(tool, path):
     """Runs a validator; it must succeed and report no error."""
-    result = subprocess.run([*tool, str(path)], capture_output=True, text=True, timeout=60)
+    result = subprocess.run([*tool, str(path)], capture_output=True, text=True, timeout=time_left())
     report = (result.stdout + result.stderr).strip()
     errors = [line for line in report.splitlines() if re.match(r"^(E:|.*\berror\b)", line, re.IGNORECASE)]
     if result.returncode != 0 or errors:
@@ -69,9 +70,9 @@ def check_metainfo(path, desktop_id):
 def png_pixels(path):
     """The PNG's pixels as 0xAARRGGBB values, rows top to bottom, read by ImageMagick."""
     size = subprocess.run(["identify", "-format", "%w %h", str(path)], capture_output=True, text=True,
-                          check=True, timeout=30).stdout.split()
+                          check=True, timeout=time_left()).stdout.split()
     rgba = subprocess.run(["convert", str(path), "-depth", "8", "RGBA:-"], capture_output=True,
-                          check=True, timeout=30).stdout
+                          check=True, timeout=time_left()).stdout
     pixels = [rgba[i + 3] << 24 | rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2] for i in range(0, len(rgba), 4)]
     return int(size[0]), int(size[1]), pixels
 
@@ -131,6 +132,8 @@ def main():
         raise TimeoutError(f"the install check did not finish in {arguments.timeout} s")
     signal.signal(signal.SIGALRM, give_up)
     signal.alarm(arguments.timeout)
+    # The waits end a little before, so that a failure says what it waited for.
+    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
 
     if arguments.root:
         check(arguments.root, arguments.prefix, arguments.desktop_id)
@@ -138,7 +141,7 @@ def main():
         with tempfile.TemporaryDirectory(prefix="framehost-install-") as destdir:
             subprocess.run(["cmake", "--install", str(arguments.build), "--prefix", arguments.prefix],
                            env={**os.environ, "DESTDIR": destdir}, check=True,
-                           stdout=subprocess.DEVNULL, timeout=120)
+                           stdout=subprocess.DEVNULL, timeout=time_left())
             check(Path(destdir), arguments.prefix, arguments.desktop_id)
     print("e2e installed files: passed")
 

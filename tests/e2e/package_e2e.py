@@ -19,11 +19,12 @@ import framehost_e2e
 import installed_e2e
 from framehost_e2e import expect
 from virtual_display import VirtualDisplay
+from x11_client import set_run_deadline, time_left
 
 
 def field(deb, name):
     return subprocess.run(["dpkg-deb", "--field", str(deb), name], capture_output=True, text=True,
-                          check=True, timeout=30).stdout.strip()
+                          check=True, timeout=time_left()).stdout.strip()
 
 
 def check_fields(deb):
@@ -43,7 +44,7 @@ def check_fields(deb):
 def listed_files(deb):
     """The regular files of the package (dpkg-deb -c), as paths under its root."""
     listing = subprocess.run(["dpkg-deb", "-c", str(deb)], capture_output=True, text=True,
-                             check=True, timeout=30).stdout
+                             check=True, timeout=time_left()).stdout
     files = []
     for line in listing.splitlines():
         mode, *_, path = line.split(maxsplit=5)
@@ -63,6 +64,8 @@ def main():
         raise TimeoutError(f"the package check did not finish in {arguments.timeout} s")
     signal.signal(signal.SIGALRM, give_up)
     signal.alarm(arguments.timeout)
+    # The waits end a little before, so that a failure says what it waited for.
+    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
 
     deb = arguments.deb
     check_fields(deb)
@@ -71,7 +74,7 @@ def main():
     desktop_id = arguments.desktop_id or (entries[0] if len(entries) == 1 else None)
     expect("files in the package", files, installed_e2e.expected_files("/usr", desktop_id))
     with tempfile.TemporaryDirectory(prefix="framehost-package-") as root:
-        subprocess.run(["dpkg", "-x", str(deb), root], check=True, timeout=60)
+        subprocess.run(["dpkg", "-x", str(deb), root], check=True, timeout=time_left())
         installed_e2e.check(Path(root), "/usr", desktop_id)
         with VirtualDisplay() as display:
             framehost_e2e.selectors(str(Path(root) / "usr/bin/framehost"), display)

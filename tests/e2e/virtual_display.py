@@ -6,6 +6,7 @@ ctest's timeout takes Xvfb and the program down with the test instead of leaving
 
 import ctypes
 import os
+import select
 import signal
 import subprocess
 import tempfile
@@ -19,9 +20,14 @@ def _die_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
-def start_child(argv, env=None, **popen_args):
-    """Starts argv so that it cannot outlive the test."""
-    return subprocess.Popen(argv, env=env, preexec_fn=_die_with_parent, **popen_args)
+def start_child(argv, env=None, ignored_signals=(), **popen_args):
+    """Starts argv so that it cannot outlive the test; ignored_signals start out ignored in
+    it, as nohup leaves SIGHUP."""
+    def prepare():
+        _die_with_parent()
+        for number in ignored_signals:
+            signal.signal(number, signal.SIG_IGN)
+    return subprocess.Popen(argv, env=env, preexec_fn=prepare, **popen_args)
 
 
 def stop_child(process, grace_seconds=3.0):
@@ -39,7 +45,8 @@ def stop_child(process, grace_seconds=3.0):
 class VirtualDisplay:
     """Xvfb on a display number it picks itself (-displayfd), so no running server is touched."""
 
-    def __init__(self, width=1280, height=1024, start_timeout=15.0):
+    def __init__(self, width=1280, height=1024, start_timeout=None):
+        """start_timeout: how long Xvfb may take to start; by default, the run's time."""
         # Xvfb's own log goes to a file: a pipe nobody reads could fill and stall the server.
         self._log = tempfile.TemporaryFile()
         read_end, write_end = os.pipe()
@@ -51,6 +58,9 @@ class VirtualDisplay:
         finally:
             os.close(write_end)
         try:
+            if start_timeout is None:
+                from x11_client import time_left  # which needs this module first
+                start_timeout = time_left()
             self.name = ":" + self._read_display_number(read_end, start_timeout)
         except Exception:
             stop_child(self.server)
@@ -62,17 +72,13 @@ class VirtualDisplay:
         # Xvfb writes the number once it accepts connections; EOF means it died.
         deadline = time.monotonic() + timeout
         text = b""
-        os.set_blocking(read_end, False)
         while not text.endswith(b"\n"):
-            if time.monotonic() > deadline:
-                raise RuntimeError("Xvfb did not report a display number in time")
-            try:
-                chunk = os.read(read_end, 64)
-            except BlockingIOError:
-                time.sleep(0.02)
-                continue
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                raise RuntimeError(f"Xvfb did not report a display number in {timeout:.0f} s; it wrote {text!r}")
+            chunk = os.read(read_end, 64)
             if not chunk:
-                self.server.wait(5)
+                self.server.wait()  # it closed the pipe on its way out
                 self._log.seek(0)
                 errors = self._log.read().decode(errors="replace").strip()
                 raise RuntimeError(f"Xvfb ended (status {self.server.returncode}) before it reported a display: {errors}")

@@ -18,7 +18,7 @@ from pathlib import Path
 
 from framehost_e2e import CLIENT_SIZE, TITLE, WHITE_WHEN_SHOWN, expect, sanitizer_overrides
 from virtual_display import start_child, stop_child
-from x11_client import Screenshot, wait_for
+from x11_client import Screenshot, set_run_deadline, time_left, wait_for
 
 BACKGROUND = (0x20, 0x40, 0x60)
 OUTPUT_SIZE = (1024, 768)
@@ -64,7 +64,7 @@ class Weston:
              "--debug", "--logger-scopes=log,proto", f"--log={self.log_path}"],
             env=self.env, stdout=self._output, stderr=self._output)
         try:
-            wait_for("weston's socket", self._listening, timeout=20)
+            wait_for("weston's socket", self._listening)
         except BaseException:
             self.close()
             raise
@@ -86,12 +86,12 @@ class Weston:
         for old in self.shots.iterdir():
             old.unlink()
         result = subprocess.run(["weston-screenshooter"], cwd=self.shots, env=self.env,
-                                capture_output=True, timeout=15)
+                                capture_output=True, timeout=time_left())
         shots = sorted(self.shots.glob("*.png"))
         if result.returncode != 0 or not shots:
             raise RuntimeError(f"weston-screenshooter failed ({result.returncode}): {result.stderr.decode().strip()}")
         ppm = subprocess.run(["convert", str(shots[-1]), "-depth", "8", "ppm:-"],
-                             capture_output=True, timeout=15, check=True).stdout
+                             capture_output=True, timeout=time_left(), check=True).stdout
         return Screenshot(ppm)
 
     def close(self):
@@ -163,13 +163,13 @@ def smoke(program, desktop_id):
         def requested(request):
             check_running()
             return request in weston.protocol_log()
-        wait_for(f"the toplevel's title {TITLE!r}", lambda: requested(f'set_title("{TITLE}")'), timeout=30)
+        wait_for(f"the toplevel's title {TITLE!r}", lambda: requested(f'set_title("{TITLE}")'))
         expect("app_id is the desktop ID", requested(f'set_app_id("{desktop_id}")'), True)
 
         def drawn():
             check_running()
             return check_window(weston)
-        area = wait_for("the window with Frame1 shown in the screenshot", drawn, timeout=30)
+        area = wait_for("the window with Frame1 shown in the screenshot", drawn)
         expect("decoration above the client area", area.title_bar_height > 10, True)
         for caption, (x, y) in {"Button1": (61, 20), "Button2": (141, 20), "Button3": (222, 20),
                                 "Panel2": (245, 61), "Frame1's memo": (40, 300)}.items():
@@ -178,7 +178,7 @@ def smoke(program, desktop_id):
 
         process.send_signal(signal.SIGTERM)
         try:
-            expect("exit status after SIGTERM", process.wait(60), 0)
+            expect("exit status after SIGTERM", process.wait(time_left()), 0)
         except subprocess.TimeoutExpired:
             raise AssertionError("framehost still runs 60 s after SIGTERM") from None
     except BaseException:
@@ -206,6 +206,8 @@ def main():
     for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
         signal.signal(number, give_up)
     signal.alarm(arguments.timeout)
+    # The waits end a little before, so that a failure says what it waited for.
+    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
 
     smoke(arguments.program, arguments.desktop_id)
     print("e2e wayland smoke: passed")

@@ -1,8 +1,9 @@
 """What a person does at an X display, done with the X tools: find a window, click, type,
 copy to the clipboard, look at pixels, and close the window the way a window manager would.
 
-Every read retries for a few seconds (the program answers from its own event loop), and
-every wait fails with a message that says what it waited for.
+Every wait is for something the test can see, and lasts until it is seen or the run's own
+time is up (set_run_deadline; a loaded machine is slow, not wrong); one that times out says
+what it waited for and what it saw last.
 """
 
 import ctypes
@@ -11,23 +12,42 @@ import time
 
 from virtual_display import start_child, stop_child
 
-DEFAULT_WAIT = 10.0
+# Until set_run_deadline is called: how long a wait without a timeout of its own lasts.
+DEFAULT_WAIT = 60.0
+_run_deadline = None
 
 
 class WaitTimeout(AssertionError):
     pass
 
 
-def wait_for(what, probe, timeout=DEFAULT_WAIT, interval=0.05):
-    """Calls probe until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    last = None
+def set_run_deadline(seconds):
+    """Waits without a timeout of their own end this many seconds from now: when the whole
+    run has to give up, early enough to say what it waited for and to clean up."""
+    global _run_deadline
+    _run_deadline = time.monotonic() + seconds
+
+
+def time_left():
+    """Seconds until the run's deadline."""
+    if _run_deadline is None:
+        return DEFAULT_WAIT
+    return max(_run_deadline - time.monotonic(), 0.0)
+
+
+def wait_for(what, probe, timeout=None, interval=0.05, seen=None):
+    """Calls probe until it returns something true, and returns that. Without a timeout it
+    waits until the run's deadline. On time out, the message says what was seen last: seen(),
+    or else the probe's last answer."""
+    started = time.monotonic()
+    deadline = started + (time_left() if timeout is None else timeout)
     while True:
         last = probe()
         if last:
             return last
         if time.monotonic() > deadline:
-            raise WaitTimeout(f"timed out after {timeout:.0f} s waiting for {what}")
+            saw = seen() if seen else repr(last)
+            raise WaitTimeout(f"timed out after {time.monotonic() - started:.0f} s waiting for {what}; saw {saw}")
         time.sleep(interval)
 
 
@@ -81,20 +101,30 @@ class XClient:
         self.env = environment
 
     def run(self, *argv, check=True):
-        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=15)
+        # The X tools answer at once on an idle machine; on a loaded one, the run's time is
+        # their limit.
+        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=max(time_left(), 1.0))
         if check and result.returncode != 0:
             raise RuntimeError(f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.decode().strip()}")
         return result
 
-    def find_window(self, title, timeout=30.0, check=lambda: None):
+    def windows_titled(self, title, only_visible=True):
+        options = ["--onlyvisible"] if only_visible else []
+        found = self.run("xdotool", "search", *options, "--name", f"^{title}$", check=False)
+        return [int(window) for window in found.stdout.split()]
+
+    def find_window(self, title, timeout=None, check=lambda: None):
         """The id of the visible top-level window with exactly this title; check may raise
         to end the wait early (when the program died)."""
         def probe():
             check()
-            found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
-            ids = found.stdout.split()
-            return int(ids[0]) if len(ids) == 1 else None
-        return wait_for(f"one visible window titled {title!r}", probe, timeout)
+            ids = self.windows_titled(title)
+            return ids[0] if len(ids) == 1 else None
+
+        def seen():
+            return (f"{len(self.windows_titled(title))} visible of "
+                    f"{len(self.windows_titled(title, only_visible=False))} windows with that title")
+        return wait_for(f"one visible window titled {title!r}", probe, timeout, seen=seen)
 
     def window_size(self, window):
         values = dict(line.split("=", 1) for line in
@@ -131,8 +161,10 @@ class XClient:
         self.run("xdotool", "windowsize", str(window), str(width), str(height))
 
     def double_click_at(self, x, y):
-        """A double click at screen coordinates."""
-        self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+        """A double click at screen coordinates. The X server itself spaces the presses (the
+        XTEST delays), so that a busy machine cannot stretch them past the double-click
+        time, as a pause of xdotool between its two clicks would."""
+        fake_double_click(self.env["DISPLAY"], x, y)
 
     def window_property(self, window, name):
         return self.run("xprop", "-id", str(window), name).stdout.decode().strip()
@@ -148,9 +180,25 @@ class XClient:
 
     def focus(self, window):
         """Gives window the keyboard focus, as a window manager does when it maps one: on a
-        bare Xvfb the focus otherwise follows the pointer."""
+        bare Xvfb the focus otherwise follows the pointer. (Under a window manager the focus
+        is its to give: see activate.)"""
         self.run("xdotool", "windowfocus", "--sync", str(window))
-        wait_for(f"window {window:#x} to take the keyboard focus", lambda: self.focused_window() == window)
+        wait_for(f"window {window:#x} to take the keyboard focus", lambda: self.focused_window() == window,
+                 seen=lambda: f"the focus on {self.focused_window()}")
+
+    def active_window(self):
+        result = self.run("xdotool", "getactivewindow", check=False)
+        return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None
+
+    def activate(self, window):
+        """Under a window manager: asks it to activate window, as a pager does, and waits until
+        it has (its _NET_ACTIVE_WINDOW) and the window has the keyboard focus. The window
+        manager's own key bindings act on the window it has made active."""
+        if self.active_window() != window:
+            self.run("xdotool", "windowactivate", str(window))
+        wait_for(f"the window manager to make window {window:#x} active and give it the focus",
+                 lambda: self.active_window() == window and self.focused_window() == window,
+                 seen=lambda: f"the active window {self.active_window()}, the focus on {self.focused_window()}")
 
     def click(self, window, x, y):
         """Clicks at window-relative device pixels; the pointer stays there, inside the window."""
@@ -180,10 +228,11 @@ class XClient:
         try:
             holder.stdin.write(sentinel.encode())
             holder.stdin.close()
-            wait_for("xclip to own the clipboard", lambda: self.clipboard() == sentinel)
+            wait_for("xclip to own the clipboard", lambda: self.clipboard() == sentinel,
+                     seen=lambda: f"the clipboard holding {self.clipboard()!r}")
             self.key(*keys)
             wait_for(f"the program to take the clipboard after {' '.join(keys)}",
-                     lambda: holder.poll() is not None, timeout=5.0)
+                     lambda: holder.poll() is not None, seen=lambda: "xclip still owning it")
         finally:
             stop_child(holder)
         # Wrapped in a list, so that an empty text counts as read.
@@ -203,6 +252,32 @@ class _XClientMessageEvent(ctypes.Structure):
 
 class _XEvent(ctypes.Union):
     _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def fake_double_click(display_name, x, y, gap_ms=80):
+    """Moves the pointer to x, y and clicks the first button twice, gap_ms apart, all in one
+    request batch that the server plays out with its own delays."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xtest = ctypes.CDLL("libXtst.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise RuntimeError(f"cannot open display {display_name}")
+    try:
+        xtest.XTestFakeMotionEvent(display, -1, x, y, 0)
+        for delay in (0, gap_ms):
+            xtest.XTestFakeButtonEvent(display, 1, 1, delay)
+            xtest.XTestFakeButtonEvent(display, 1, 0, 10)
+        # Returns once the server has played all of it out.
+        xlib.XSync(display, 0)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def send_delete_window(display_name, window):

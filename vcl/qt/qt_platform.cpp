@@ -66,7 +66,10 @@ public:
     }
     void Quit() override {
         quit_ = true;
-        QApplication::quit();
+        // Not quit(): that first asks every window to close and is dropped when one refuses,
+        // and a form's window refuses every close (closing is the model's to decide; the
+        // window lives until the form goes).
+        QCoreApplication::exit(0);
     }
     void ShowErrorBox(std::string_view caption, std::string_view text) override {
         QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok);

@@ -19,6 +19,9 @@ namespace {
 constexpr std::array handled_signals = {SIGTERM, SIGINT, SIGHUP};
 
 std::array<struct sigaction, handled_signals.size()> previous_actions{};
+// A signal ignored when the program started stays ignored (nohup, a shell's background job):
+// the user asked for that, and closing the terminal must not close the window then.
+std::array<bool, handled_signals.size()> handling{};
 int write_end = -1;
 // Set by the first signal; from then on the program is on its way out.
 volatile std::sig_atomic_t closing = 0;
@@ -57,14 +60,17 @@ TerminationSignals::TerminationSignals() {
     action.sa_handler = OnTerminationSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < handled_signals.size(); ++i)
-        sigaction(handled_signals[i], &action, &previous_actions[i]);
+    for (std::size_t i = 0; i < handled_signals.size(); ++i) {
+        handling[i] = sigaction(handled_signals[i], nullptr, &previous_actions[i]) == 0 &&
+                      previous_actions[i].sa_handler != SIG_IGN;
+        if (handling[i]) sigaction(handled_signals[i], &action, nullptr);
+    }
 }
 
 TerminationSignals::~TerminationSignals() {
     if (read_end_ == -1) return;
     for (std::size_t i = 0; i < handled_signals.size(); ++i)
-        sigaction(handled_signals[i], &previous_actions[i], nullptr);
+        if (handling[i]) sigaction(handled_signals[i], &previous_actions[i], nullptr);
     notifier_.reset();
     close(read_end_);
     close(write_end);
