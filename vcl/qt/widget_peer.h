@@ -3,6 +3,7 @@
 // own back to them, so Qt's parent-child deletion never reaches a peer's widget.
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -46,6 +47,8 @@ protected:
 
 private:
     void ApplyAccessibleName();
+    // Hands a key the window handles for its focused control to the model; true if it used it.
+    bool OfferDialogKey(QKeyEvent& event);
 
     TWinControl& control_;
     std::unique_ptr<QWidget> widget_;
