@@ -25,8 +25,7 @@ public:
         // A frame is a stop of the Tab cycle; the model moves the focus to it, never Qt (the
         // window's Tab is the model's), but assistive technology reads it as focusable.
         setFocusPolicy(Qt::TabFocus);
-        static const bool factory_installed = (QAccessible::installFactory(ScrollingAccessible), true);
-        static_cast<void>(factory_installed);
+        InstallAccessibleFactory(ScrollingAccessible);
         for (QScrollBar* bar : {&horizontal_, &vertical_}) {
             bar->setParent(this);
             bar->hide();

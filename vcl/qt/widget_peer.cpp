@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <cassert>
 
@@ -61,6 +63,16 @@ std::optional<TDialogKey> DialogKeyOf(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
+    static std::vector<std::pair<QAccessible::InterfaceFactory, QPointer<QCoreApplication>>> installed;
+    QCoreApplication* application = QCoreApplication::instance();
+    for (const auto& [known, installed_for] : installed)
+        if (known == factory && installed_for == application) return;
+    std::erase_if(installed, [factory](const auto& entry) { return entry.first == factory; });
+    QAccessible::installFactory(factory);
+    installed.emplace_back(factory, application);
+}
 
 WidgetPeer* PeerOf(const TWinControl& control) { return static_cast<WidgetPeer*>(control.Peer()); }
 

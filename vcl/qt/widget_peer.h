@@ -3,6 +3,7 @@
 // own back to them, so Qt's parent-child deletion never reaches a peer's widget.
 #pragma once
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
@@ -56,5 +57,9 @@ private:
 };
 
 WidgetPeer* PeerOf(const TWinControl& control);
+
+// Installs `factory` for the running application. Qt forgets its factories when the
+// application object goes, so a later one (a test's next run) needs them again.
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 }  // namespace vcl::qt
