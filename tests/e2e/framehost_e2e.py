@@ -373,10 +373,11 @@ SCENARIOS = {
 }
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def main(scenarios=SCENARIOS, description=__doc__):
+    """Runs the scenario that the command line names, from scenarios, on a display of its own."""
+    parser = argparse.ArgumentParser(description=description.splitlines()[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
+    parser.add_argument("--scenario", required=True, choices=sorted(scenarios))
     parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
     arguments = parser.parse_args()
 
@@ -391,7 +392,7 @@ def main():
     signal.alarm(arguments.timeout)
 
     with VirtualDisplay() as display:
-        SCENARIOS[arguments.scenario](arguments.program, display)
+        scenarios[arguments.scenario](arguments.program, display)
     print(f"e2e {arguments.scenario}: passed")
 
 

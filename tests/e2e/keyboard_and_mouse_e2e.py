@@ -6,11 +6,7 @@ a frame scrolls by the platform's steps, each read from the window's own pixels.
 Usage: keyboard_and_mouse_e2e.py --program PATH --scenario NAME   (NAME from SCENARIOS below)
 """
 
-import argparse
-import signal
-
-from framehost_e2e import CLIENT_SIZE, SELECTOR_CENTRES, under_window_manager
-from virtual_display import VirtualDisplay
+from framehost_e2e import CLIENT_SIZE, main, under_window_manager
 from x11_client import wait_for
 
 # A selector's face, well inside the window manager's reach of nothing: its design rectangle
@@ -126,27 +122,5 @@ SCENARIOS = {
 }
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
-    parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
-    arguments = parser.parse_args()
-
-    # As in framehost_e2e.py: the hard timeout and a polite kill become exceptions, so every
-    # child is stopped on the way out.
-    def give_up(number, _frame):
-        if number == signal.SIGALRM:
-            raise TimeoutError(f"the scenario did not finish in {arguments.timeout} s")
-        raise KeyboardInterrupt(f"stopped by {signal.Signals(number).name}")
-    for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
-        signal.signal(number, give_up)
-    signal.alarm(arguments.timeout)
-
-    with VirtualDisplay() as display:
-        SCENARIOS[arguments.scenario](arguments.program, display)
-    print(f"e2e {arguments.scenario}: passed")
-
-
 if __name__ == "__main__":
-    main()
+    main(SCENARIOS, __doc__)
