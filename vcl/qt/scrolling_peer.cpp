@@ -3,6 +3,7 @@
 // the controls inside.
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -42,7 +43,7 @@ public:
     }
 
     void Mirror() {
-        updating_ = true;
+        const QScopedValueRollback updating(updating_, true);
         const int extent = ScrollBarExtent();
         const TScrollBarState& h = control_.HorzScrollBar();
         const TScrollBarState& v = control_.VertScrollBar();
@@ -60,7 +61,6 @@ public:
         corner_.setGeometry(width() - extent, height() - extent, extent, extent);
         corner_.setVisible(h.Visible && v.Visible);
         RaiseBars();
-        updating_ = false;
     }
 
     // The bars lie over the client area's edges, above every child control.
