@@ -86,7 +86,7 @@ EXPECTED_OBJECTS = {
     "MainForm/Panel1/Button3": "push button",
     "MainForm/Panel2": "filler",
     "MainForm/Panel3": "filler",
-    "MainForm/Panel3/Frame1": "filler",
+    "MainForm/Panel3/Frame1": "panel",
     "MainForm/Panel3/Frame1/Button1": "push button",
     "MainForm/Panel3/Frame1/Memo1": "text",
 }
@@ -96,7 +96,7 @@ TAB_CYCLE = [
     ("MainForm/Panel1/Button1", "push button"),
     ("MainForm/Panel1/Button2", "push button"),
     ("MainForm/Panel1/Button3", "push button"),
-    ("MainForm/Panel3/Frame1", "filler"),
+    ("MainForm/Panel3/Frame1", "panel"),
     ("MainForm/Panel3/Frame1/Button1", "push button"),
     ("MainForm/Panel3/Frame1/Memo1", "text"),
     ("MainForm/Panel1/Button1", "push button"),
@@ -137,6 +137,8 @@ def check(program, bus):
             now = wait_for(f"{path} to have the focus", probe)
             if now.getRoleName() != role:
                 failures.append(f"after {step} Tab: {path} is a {now.getRoleName()}, expected a {role}")
+            if not now.getState().contains(pyatspi.STATE_FOCUSABLE):
+                failures.append(f"after {step} Tab: {path} has the focus but is not focusable")
         except AssertionError:
             now = focused(app, pyatspi)
             failures.append(f"after {step} Tab: focus on {path_of(now) if now else 'nothing'} "

@@ -532,10 +532,11 @@ SCENARIOS = {
 }
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def main(scenarios=SCENARIOS, description=__doc__):
+    """Runs the scenario that the command line names, from scenarios, on a display of its own."""
+    parser = argparse.ArgumentParser(description=description.splitlines()[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--scenario", required=True, choices=sorted(SCENARIOS))
+    parser.add_argument("--scenario", required=True, choices=sorted(scenarios))
     parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
     arguments = parser.parse_args()
 
@@ -552,7 +553,7 @@ def main():
     set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
 
     with VirtualDisplay() as display:
-        SCENARIOS[arguments.scenario](arguments.program, display)
+        scenarios[arguments.scenario](arguments.program, display)
     print(f"e2e {arguments.scenario}: passed")
 
 

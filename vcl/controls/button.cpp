@@ -18,6 +18,12 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
     SetTabStop(true);
 }
 
+bool TButton::HandleDialogKey(TDialogKey key) {
+    if (key != TDialogKey::Enter) return false;
+    Click();
+    return true;
+}
+
 std::unique_ptr<TControlPeer> TButton::CreatePeer(TPeerFactory& factory) {
     return factory.CreatePeer(*this, TControlKind::Button);
 }

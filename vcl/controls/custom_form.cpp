@@ -79,10 +79,11 @@ void TCustomForm::SetWindowState(TWindowState state) {
     PeerChanged(TPeerChange::WindowState);
 }
 
-void TCustomForm::SetActiveControl(TWinControl* control) {
+void TCustomForm::SetActiveControl(TWinControl* control, TFocusMove move) {
     if (control == active_control_) return;
     if (active_control_) active_control_->RemoveFreeNotification(this);
     active_control_ = control;
+    focus_move_ = move;
     if (!control) return;
     control->FreeNotification(this);
     // A control that takes the focus inside a scrolling container is scrolled into view.
@@ -93,13 +94,26 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 }
 
 void TCustomForm::SelectNext(bool forward) {
-    if (TWinControl* next = FindNextControl(active_control_, forward)) SetActiveControl(next);
+    if (TWinControl* next = FindNextControl(active_control_, forward))
+        SetActiveControl(next, forward ? TFocusMove::Forward : TFocusMove::Backward);
+}
+
+bool TCustomForm::DialogKey(TDialogKey key) {
+    TWinControl* focused = active_control_;
+    if (!focused || focused->WantsKey(key)) return false;
+    if (focused->HandleDialogKey(key)) return true;
+    if (key == TDialogKey::Enter || !focused->Parent()) return false;
+    const bool forward = key == TDialogKey::Right || key == TDialogKey::Down;
+    if (TWinControl* next = focused->Parent()->FindNextControl(focused, forward, TTabStopTest::Ignored))
+        SetActiveControl(next, forward ? TFocusMove::Forward : TFocusMove::Backward);
+    return true;
 }
 
 void TCustomForm::Show() {
     SetVisible(true);
-    // A window opens with the focus on the first control of its Tab cycle.
-    if (!active_control_) SelectNext(true);
+    // A window opens with the focus on the first control of its Tab cycle, shown as the
+    // platform shows it before the keyboard is used.
+    if (!active_control_) SetActiveControl(FindNextControl(nullptr, true));
 }
 
 void TCustomForm::Close() {

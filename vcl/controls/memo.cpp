@@ -127,6 +127,8 @@ void TMemo::SetWantTabs(bool want_tabs) {
     PeerChanged(TPeerChange::WantTabs);
 }
 
+bool TMemo::WantsKey(TDialogKey key) const noexcept { return key != TDialogKey::Enter || want_returns_; }
+
 std::unique_ptr<TControlPeer> TMemo::CreatePeer(TPeerFactory& factory) {
     return factory.CreatePeer(*this, TControlKind::Memo);
 }

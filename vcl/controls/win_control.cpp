@@ -257,7 +257,7 @@ bool TWinControl::CanFocus() const noexcept {
     return true;
 }
 
-TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) const {
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, TTabStopTest test) const {
     std::vector<TWinControl*> list;
     GetTabOrderList(list);
     const int count = static_cast<int>(list.size());
@@ -267,7 +267,7 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward) co
     for (int step = 0; step < count; ++step) {
         index = forward ? (index + 1) % count : (index - 1 + count) % count;
         TWinControl* candidate = list[static_cast<std::size_t>(index)];
-        if (candidate->TabStop() && candidate->CanFocus()) return candidate;
+        if ((test == TTabStopTest::Ignored || candidate->TabStop()) && candidate->CanFocus()) return candidate;
     }
     return nullptr;
 }

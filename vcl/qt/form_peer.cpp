@@ -47,8 +47,7 @@ public:
     explicit FormWidget(TCustomForm& form) : form_(form) {
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
-        static const bool factory_installed = (QAccessible::installFactory(FormAccessible), true);
-        static_cast<void>(factory_installed);
+        InstallAccessibleFactory(FormAccessible);
     }
 
     // Whether the model is being told what the window did: nothing goes back then.

@@ -1,6 +1,8 @@
 // A scrolling container (a frame): no border of its own, and scroll bars whose presence,
 // range and position are the model's. Moving a bar asks the model to scroll, which moves
 // the controls inside.
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -15,11 +17,16 @@ namespace vcl::qt {
 
 namespace {
 
+QAccessibleInterface* ScrollingAccessible(const QString& class_name, QObject* object);
+
 class ScrollingWidget final : public QWidget {
 public:
     explicit ScrollingWidget(TScrollingWinControl& control) : control_(control) {
         setAutoFillBackground(true);
-        setFocusPolicy(Qt::NoFocus);
+        // A frame is a stop of the Tab cycle; the model moves the focus to it, never Qt (the
+        // window's Tab is the model's), but assistive technology reads it as focusable.
+        setFocusPolicy(Qt::TabFocus);
+        InstallAccessibleFactory(ScrollingAccessible);
         for (QScrollBar* bar : {&horizontal_, &vertical_}) {
             bar->setParent(this);
             bar->hide();
@@ -43,7 +50,7 @@ public:
         auto mirror = [](QScrollBar& bar, const TScrollBarState& state) {
             bar.setRange(0, state.MaxPosition());
             bar.setPageStep(std::max(1, state.Page));
-            bar.setSingleStep(std::max(1, state.Page / 8));
+            bar.setSingleStep(ScrollBarIncrement);
             bar.setValue(state.Position);
             bar.setVisible(state.Visible);
         };
@@ -65,13 +72,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { Mirror(); }
+    // A notch (120 eighths of a degree) scrolls the desktop's number of lines, each line one
+    // increment; a finer wheel scrolls its share of that.
     void wheelEvent(QWheelEvent* event) override {
-        const int lines = event->angleDelta().y() / 120;
-        if (lines == 0 || !vertical_.isVisible()) return QWidget::wheelEvent(event);
-        // A step is an eighth of the page, which a stored size makes as large as an int holds.
-        const std::int64_t step = std::int64_t{3} * vertical_.singleStep();
-        const int target = SaturateToInt(control_.VertScrollBar().Position - lines * step);
-        Dispatch([&] { control_.ScrollTo(control_.HorzScrollBar().Position, target); });
+        const std::int64_t pixels =
+            std::int64_t{event->angleDelta().y()} * QApplication::wheelScrollLines() * ScrollBarIncrement / 120;
+        if (pixels == 0 || !vertical_.isVisible()) return QWidget::wheelEvent(event);
+        Dispatch([&] {
+            const TScrollBarState& vertical = control_.VertScrollBar();
+            control_.ScrollTo(control_.HorzScrollBar().Position,
+                              SaturateToInt(std::int64_t{vertical.Position} - pixels));
+        });
         event->accept();
     }
 
@@ -82,6 +93,12 @@ private:
     QWidget corner_;
     bool updating_ = false;
 };
+
+// To assistive technology a frame is a pane that holds the controls inside it.
+QAccessibleInterface* ScrollingAccessible(const QString&, QObject* object) {
+    auto* area = dynamic_cast<ScrollingWidget*>(object);
+    return area ? new QAccessibleWidget(area, QAccessible::Pane) : nullptr;
+}
 
 class ScrollingPeer final : public WidgetPeer {
 public:

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <cassert>
 
@@ -32,7 +37,42 @@ void DetachPeerWidgetsInside(QWidget& widget) {
     }
 }
 
+// The reason Qt is given for a focus the model moved: by keyboard navigation, the window then
+// shows its style's focus indicator, as Qt's own Tab does.
+Qt::FocusReason FocusReasonOf(TFocusMove move) {
+    switch (move) {
+    case TFocusMove::Forward: return Qt::TabFocusReason;
+    case TFocusMove::Backward: return Qt::BacktabFocusReason;
+    case TFocusMove::Direct: break;
+    }
+    return Qt::OtherFocusReason;
+}
+
+// The dialog key a key press stands for, if any: unmodified, or from the keypad.
+std::optional<TDialogKey> DialogKeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left: return TDialogKey::Left;
+    case Qt::Key_Up: return TDialogKey::Up;
+    case Qt::Key_Right: return TDialogKey::Right;
+    case Qt::Key_Down: return TDialogKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return TDialogKey::Enter;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
+
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
+    static std::vector<std::pair<QAccessible::InterfaceFactory, QPointer<QCoreApplication>>> installed;
+    QCoreApplication* application = QCoreApplication::instance();
+    for (const auto& [known, installed_for] : installed)
+        if (known == factory && installed_for == application) return;
+    std::erase_if(installed, [factory](const auto& entry) { return entry.first == factory; });
+    QAccessible::installFactory(factory);
+    installed.emplace_back(factory, application);
+}
 
 WidgetPeer* PeerOf(const TWinControl& control) { return static_cast<WidgetPeer*>(control.Peer()); }
 
@@ -81,7 +121,11 @@ void WidgetPeer::Changed(TPeerChange change) {
     case TPeerChange::Color: ApplyColors(); break;
     case TPeerChange::Enabled: widget_->setEnabled(control_.Enabled()); break;
     case TPeerChange::ZOrder: Restack(); break;
-    case TPeerChange::Focus: widget_->setFocus(Qt::OtherFocusReason); break;
+    case TPeerChange::Focus: {
+        const TCustomForm* form = GetParentForm(&control_);
+        widget_->setFocus(FocusReasonOf(form ? form->FocusMove() : TFocusMove::Direct));
+        break;
+    }
     case TPeerChange::Text: ApplyAccessibleName(); break;
     default: break;
     }
@@ -143,13 +187,28 @@ void WidgetPeer::Restack() {
 }
 
 bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_.get()) return false;
     // Focus that the user moved (a click) is the model's to know, so the Tab cycle goes on
     // from there.
-    if (watched == widget_.get() && event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn) {
         if (TCustomForm* form = GetParentForm(&control_); form && form->ActiveControl() != &control_)
             Dispatch([&] { form->SetActiveControl(&control_); });
     }
+    if (event->type() == QEvent::KeyPress) return OfferDialogKey(*static_cast<QKeyEvent*>(event));
     return false;
+}
+
+bool WidgetPeer::OfferDialogKey(QKeyEvent& event) {
+    // Only the focused control's own key press: the one that a widget passed on to its parent
+    // has been offered already.
+    const std::optional<TDialogKey> key = DialogKeyOf(event);
+    TCustomForm* form = GetParentForm(&control_);
+    if (!key || !form || form->ActiveControl() != &control_ || !widget_->hasFocus()) return false;
+    bool used = false;
+    Dispatch([&] { used = form->DialogKey(*key); });
+    // Once the model has run, this peer may be gone: only the event is touched.
+    if (used) event.accept();
+    return used;
 }
 
 }  // namespace vcl::qt

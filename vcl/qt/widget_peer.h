@@ -3,6 +3,8 @@
 // own back to them, so Qt's parent-child deletion never reaches a peer's widget.
 #pragma once
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -46,6 +48,8 @@ protected:
 
 private:
     void ApplyAccessibleName();
+    // Hands a key the window handles for its focused control to the model; true if it used it.
+    bool OfferDialogKey(QKeyEvent& event);
 
     TWinControl& control_;
     std::unique_ptr<QWidget> widget_;
@@ -53,5 +57,9 @@ private:
 };
 
 WidgetPeer* PeerOf(const TWinControl& control);
+
+// Installs `factory` for the running application. Qt forgets its factories when the
+// application object goes, so a later one (a test's next run) needs them again.
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 }  // namespace vcl::qt

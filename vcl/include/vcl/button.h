@@ -11,6 +11,8 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
     bool AcceptsControls() const noexcept override { return false; }
+    // A focused push button is the window's default button: Enter clicks it.
+    bool HandleDialogKey(TDialogKey key) override;
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;

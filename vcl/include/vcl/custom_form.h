@@ -7,6 +7,11 @@ namespace vcl {
 
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 
+// How the focus came to the active control: directly (a click, the program) or by keyboard
+// navigation along the Tab order, forward or backward. A window shows where the focus is
+// once the keyboard has moved it.
+enum class TFocusMove { Direct, Forward, Backward };
+
 class TCustomForm : public TScrollingWinControl {
     VCL_CLASS(TCustomForm)
 
@@ -33,9 +38,15 @@ public:
 
     // The control that has the focus in this window, or nullptr.
     TWinControl* ActiveControl() const noexcept { return active_control_; }
-    void SetActiveControl(TWinControl* control);
-    // Moves the focus along the Tab cycle.
+    void SetActiveControl(TWinControl* control, TFocusMove move = TFocusMove::Direct);
+    TFocusMove FocusMove() const noexcept { return focus_move_; }
+    // Moves the focus along the Tab cycle (the Tab key).
     void SelectNext(bool forward);
+    // A dialog key pressed on the active control: the control's own use first (a button
+    // clicks on Enter), else the arrow keys move the focus to the previous or next control
+    // that can take it inside the same parent, tab stop or not, wrapping there. False when
+    // nothing used the key, so the control may.
+    bool DialogKey(TDialogKey key);
 
     bool IsWindow() const noexcept override { return true; }
 
@@ -63,6 +74,7 @@ private:
     void DoDestroy();
 
     TWinControl* active_control_ = nullptr;
+    TFocusMove focus_move_ = TFocusMove::Direct;
     TNotifyEvent on_create_;
     TNotifyEvent on_destroy_;
     int pixels_per_inch_ = 96;

@@ -20,6 +20,8 @@ public:
     explicit TMemo(TComponent* owner);
     bool AcceptsControls() const noexcept override { return false; }
     ~TMemo() override;
+    // The arrow keys move the caret; Enter is a line break while the memo wants returns.
+    bool WantsKey(TDialogKey key) const noexcept override;
 
     TStrings* Lines() const noexcept;
     // The whole text, lines joined by "\n"; as the editor holds it once there is one.

@@ -8,6 +8,11 @@
 
 namespace vcl {
 
+// How far one click on a scroll bar's arrow scrolls, in pixels: the platform's default
+// increment, which no stored property changes. A wheel notch scrolls the desktop's number of
+// lines of it; a click on the track scrolls one page.
+inline constexpr int ScrollBarIncrement = 8;
+
 struct TScrollBarState {
     bool Visible = false;
     int Range = 0;     // the content extent in this direction

@@ -9,6 +9,15 @@
 
 namespace vcl {
 
+// The keys a window handles on behalf of its focused control, as a dialog does, unless the
+// control uses them itself: the arrow keys move the focus among neighbours, and Enter (Return
+// or keypad Enter) clicks a focused push button.
+enum class TDialogKey { Left, Up, Right, Down, Enter };
+
+// Whether a walk of the Tab order passes over controls that are no tab stops (the Tab key's
+// walk) or not (the arrow keys').
+enum class TTabStopTest { Checked, Ignored };
+
 class TWinControl : public TControl {
     VCL_CLASS(TWinControl)
 
@@ -37,8 +46,9 @@ public:
     // Visible, enabled, and so is every control that contains it.
     bool CanFocus() const noexcept;
     // The next control of the Tab cycle after `current` (from the start when nullptr), passing
-    // over what cannot take the focus or is not a tab stop; wraps around. nullptr if none.
-    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
+    // over what cannot take the focus or, when `test` is Checked, is not a tab stop; wraps
+    // around. nullptr if none.
+    TWinControl* FindNextControl(TWinControl* current, bool forward, TTabStopTest test = TTabStopTest::Checked) const;
     void SetFocus();
     bool Focused() const noexcept;
 
@@ -46,6 +56,11 @@ public:
     void Realign();
     void DisableAlign() noexcept { ++align_disabled_; }
     void EnableAlign();
+
+    // The control uses `key` itself (a memo its caret keys), so the window leaves it alone.
+    virtual bool WantsKey(TDialogKey) const noexcept { return false; }
+    // What the focused control does with a key the window offers it first; true if it used it.
+    virtual bool HandleDialogKey(TDialogKey) { return false; }
 
     // Whether a description may nest controls in it (buttons and memos hold none).
     virtual bool AcceptsControls() const noexcept { return true; }
