@@ -78,6 +78,8 @@ for ((round = 0; round < callgrind_runs; ++round)); do
     record "$program" instructions "$round" "$(awk '/^(summary|totals):/ { print $2; exit }' "$dump")"
     record "$program" instructions_to_exit "$round" \
       "$(cat "$work/cg.$program.$round"* | awk '/^totals:/ { sum += $2 } END { print sum }')"
+    # BENCH_KEEP_PROFILES names a folder that keeps the profiles, for callgrind_annotate.
+    [[ -n ${BENCH_KEEP_PROFILES:-} ]] && mkdir -p "$BENCH_KEEP_PROFILES" && cp "$work/cg.$program.$round"* "$BENCH_KEEP_PROFILES"/
     rm -f "$work/cg.$program.$round"*
   done
 done

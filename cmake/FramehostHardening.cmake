@@ -6,11 +6,11 @@
 # source and build directories are mapped out of the binary (-ffile-prefix-map), so that two
 # builds of one commit in different directories are the same bytes.
 #
-# Immediate binding (-Wl,-z,now) is left out by default: measured with bench/startup.sh it
-# cost more than 1% of the instructions to the first paint (bench/README.md).
+# Immediate binding (-Wl,-z,now) is in: measured with bench/startup.sh it costs 0.1% of the
+# instructions to the first paint (bench/README.md), well under the 1% it would be left out for.
 include_guard(GLOBAL)
 
-set(FRAMEHOST_HARDENING_EXCEPT "bindnow" CACHE STRING
+set(FRAMEHOST_HARDENING_EXCEPT "" CACHE STRING
     "Hardening features to leave out (dpkg-buildflags names: bindnow, pie, relro, ...)")
 
 set(hardening_cppflags)

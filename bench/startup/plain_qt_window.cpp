@@ -122,5 +122,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 1; i < frame_widgets.size(); ++i) frame_widgets[i]->hide();
 
     window.show();
+    // As framehost's main window does when shown: it becomes the active window, so that the
+    // keyboard reaches it even without a window manager, and Button1 draws its focus frame.
+    window.activateWindow();
     return application.exec();
 }
