@@ -178,6 +178,14 @@ TEST(FormReader, RefusesWhatItCannotApplyNamingClassAndProperty) {
          "TBOARD: offset 18: Error reading Board.WrongKind: Field TBoard.WrongKind cannot hold a TWidget"},
         {"dotted name into a plain value", "  Size.Inner = 1\n",
          "TBOARD: offset 17: Error reading Board.Size.Inner of class TBoard: Property does not exist"},
+        {"Null for an integer", "  Size = Null\n",
+         "TBOARD: offset 17: Error reading Board.Size of class TBoard: Invalid property value"},
+        {"Null for a string", "  Label = Null\n",
+         "TBOARD: offset 17: Error reading Board.Label of class TBoard: Invalid property value"},
+        {"Null for a boolean", "  Flag = Null\n",
+         "TBOARD: offset 17: Error reading Board.Flag of class TBoard: Invalid property value"},
+        {"Null for an event, which takes nil", "  OnPoke = Null\n",
+         "TBOARD: offset 17: Error reading Board.OnPoke of class TBoard: Invalid property value"},
     };
     for (const RefusalCase& c : cases) {
         TBoard board(nullptr);
