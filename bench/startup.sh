@@ -4,8 +4,11 @@
 # on a private Xvfb. The three programs run interleaved, so that a change in the machine's
 # load hits all of them alike.
 #   usage: bench/startup.sh [runs] [callgrind runs] [switch clicks]    (defaults 21 3 40)
-# Needs the release build. Prints the table; the figures go to build/release/bench/startup/
-# (raw.tsv, summary.tsv); bench/startup_chart.py draws the ratios from summary.tsv.
+# Needs the release build (BENCH_BUILD names another build tree, e.g. one configured with
+# other flags). Prints the table; the figures go to <build>/bench/startup/ (raw.tsv,
+# summary.tsv); bench/startup_chart.py draws the ratios from summary.tsv.
+# Every run is a program's whole life: the probe closes the window (WM_DELETE_WINDOW) at its
+# first paint and waits for the program to end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,15 +16,16 @@ runs=${1:-21}
 callgrind_runs=${2:-3}
 switch_clicks=${3:-40}
 switch_sessions=3
-bin=build/release/bench
+build=${BENCH_BUILD:-build/release}
+bin=$build/bench
 programs=(framehost_startup plain_qt_startup least_qt_startup)
-out=build/release/bench/startup
+out=$build/bench/startup
 probe=$bin/x11_probe
 
 for program in "${programs[@]}" x11_probe; do
   [[ -x $bin/$program ]] || { echo "startup.sh: $bin/$program missing; build the release preset first" >&2; exit 2; }
 done
-[[ -x build/release/app/framehost ]] || { echo "startup.sh: build/release/app/framehost missing" >&2; exit 2; }
+[[ -x $build/app/framehost ]] || { echo "startup.sh: $build/app/framehost missing" >&2; exit 2; }
 mkdir -p "$out"
 work=$(mktemp -d)
 xvfb_pid=
@@ -62,7 +66,8 @@ for ((round = -2; round < runs; ++round)); do
   done
 done
 
-# Instructions from exec to the end of the first paint, counted by callgrind.
+# Instructions from exec to the end of the first paint (the marker's dump), and from exec to
+# the exit (that dump and the rest of the run, which callgrind writes at the exit).
 for ((round = 0; round < callgrind_runs; ++round)); do
   for program in $(rotated "$round"); do
     "$probe" first-paint -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$program.$round" \
@@ -71,6 +76,10 @@ for ((round = 0; round < callgrind_runs; ++round)); do
     dump=$(grep -l '^desc: Trigger: Client Request: first paint' "$work/cg.$program.$round"* | head -1)
     [[ -n $dump ]] || { echo "startup.sh: no first-paint dump from $program" >&2; exit 1; }
     record "$program" instructions "$round" "$(awk '/^(summary|totals):/ { print $2; exit }' "$dump")"
+    record "$program" instructions_to_exit "$round" \
+      "$(cat "$work/cg.$program.$round"* | awk '/^totals:/ { sum += $2 } END { print sum }')"
+    # BENCH_KEEP_PROFILES names a folder that keeps the profiles, for callgrind_annotate.
+    [[ -n ${BENCH_KEEP_PROFILES:-} ]] && mkdir -p "$BENCH_KEEP_PROFILES" && cp "$work/cg.$program.$round"* "$BENCH_KEEP_PROFILES"/
     rm -f "$work/cg.$program.$round"*
   done
 done
@@ -80,7 +89,7 @@ clicks=(141,20 222,20 61,20)
 for ((session = 0; session < switch_sessions; ++session)); do
   for program in framehost plain_qt_startup; do
     case $program in
-      framehost) command=(build/release/app/framehost); name=framehost_startup ;;
+      framehost) command=("$build/app/framehost"); name=framehost_startup ;;
       *) command=("$bin/$program"); name=$program ;;
     esac
     n=0

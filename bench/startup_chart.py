@@ -15,6 +15,7 @@ FIGURES = [
     ("cpu_ms", "CPU time"),
     ("peak_rss_kib", "peak RSS"),
     ("instructions", "instructions to first paint"),
+    ("instructions_to_exit", "instructions, start to exit"),
     ("switch_ms", "frame switch, click to last paint"),
 ]
 PROGRAMS = [

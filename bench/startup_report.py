@@ -23,6 +23,7 @@ FIGURES = [
     ("cpu_ms", "CPU ms", "{:.1f}"),
     ("peak_rss_kib", "peak RSS MiB", None),
     ("instructions", "instructions to first paint (M)", None),
+    ("instructions_to_exit", "instructions to exit (M)", None),
     ("switch_ms", "frame switch ms", "{:.2f}"),
 ]
 
@@ -32,8 +33,8 @@ def shown(kind, value, style):
         return "–"
     if kind == "peak_rss_kib":
         return f"{value / 1024:.1f}"
-    if kind == "instructions":
-        return f"{value / 1e6:.1f}"
+    if kind.startswith("instructions"):
+        return f"{value / 1e6:.2f}"
     return style.format(value)
 
 
@@ -69,7 +70,8 @@ def main(raw_path, summary_path):
             base = medians.get((BASELINE, kind))
             cell = shown(kind, median, style)
             if median is not None and base:
-                cell += f" ({median / base:.2f})"
+                # Instruction counts repeat within 0.2%, so their ratios carry a third digit.
+                cell += f" ({median / base:.3f})" if kind.startswith("instructions") else f" ({median / base:.2f})"
             cells.append(cell)
         print(f"| {label} | " + " | ".join(cells) + " |")
     samples = {kind: max((counts.get((p, kind), 0) for p, _ in PROGRAMS), default=0) for kind, _, _ in FIGURES}

@@ -1,25 +1,66 @@
-# The Debian package, made by `cpack --preset release` from the release build:
-# framehost_<version>_<arch>.deb, holding what `cmake --install` lays down under /usr.
-# Its library dependencies are computed from the binary by dpkg-shlibdeps.
+# The Debian packages, made by `cpack --preset release` from the release build, one per
+# install component: framehost_<version>_<arch>.deb (the program as a desktop application)
+# and framehost-tools_<version>_<arch>.deb (formconv and rescomp). Their library dependencies
+# are computed from the binaries by dpkg-shlibdeps.
+#
+# The packages are reproducible: two builds of one commit, in any two build directories, give
+# the same bytes. The compiler maps the directories out (cmake/FramehostHardening.cmake), the
+# compressed documents carry no time, and packaging/finish_package.cmake sets every file's
+# time to SOURCE_DATE_EPOCH, which is the last commit's time unless the environment sets it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME framehost)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "framehost developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Switch between three content frames in one window")
+set(CPACK_PACKAGE_VENDOR "The framehost developers")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL framehost tools)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "framehost developers <maintainers@framehost.org>")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${FRAMEHOST_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://framehost.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Each package's description is its synopsis line and then the extended description, which
+# CPack indents; the common summary is left at CPack's default, which CPack does not put in
+# front of it a second time.
+set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_NAME framehost)
+set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_SECTION utils)
 # The design's font; without it Qt falls back to another one and the captions look different.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
-# The first line is the synopsis; the rest, indented by CPack, the extended description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-framehost opens one main window with three selector buttons along its top. Each
-button brings one of three content frames to the front; every frame holds a memo
-to type into and a button of its own. The whole window works from the keyboard.")
+set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_RECOMMENDS fonts-wine)
+# Text typed in Chinese, Japanese or Korean is drawn as boxes without a font that covers it.
+set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_SUGGESTS fonts-noto-cjk)
+set(CPACK_DEBIAN_FRAMEHOST_DESCRIPTION "switch between three content frames in one window
+framehost opens one main window with three selector buttons along its top.
+Each button brings one of three content frames to the front; every frame
+holds a memo to type into and a button of its own. The whole window works
+from the keyboard.")
+
+set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME framehost-tools)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_TOOLS_DESCRIPTION "form description converter and resource compiler
+formconv converts form descriptions between their text form and the binary
+stream that starts with TPF0, in either direction, from any code page iconv
+knows, and checks them against the component layer's classes. rescomp
+compiles resource scripts (icons and raw data, by name and language) into
+the C++ source of a resource table.")
+
+# Run by cpack after it has installed the components into its staging directory.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/finish_package.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package/project_config.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+# Read by cpack: the packages' time stamps are the last commit's, unless the environment
+# names its own SOURCE_DATE_EPOCH.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -C "@PROJECT_SOURCE_DIR@" log -1 --format=%ct
+                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed OR NOT epoch MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "cpack: no SOURCE_DATE_EPOCH and no commit to take it from")
+  endif()
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+endif()
+set(CPACK_STRIP_PROGRAM "@CMAKE_STRIP@")
+]] @ONLY)
 
 include(CPack)

@@ -1,15 +1,15 @@
 // The floor for the start-up harness: the least window Qt Widgets can show with the main
 // window's size and title, one QLabel in it, and nothing else. Ended by the same
-// FirstPaintCloser.
+// FirstPaintMarker.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
-#include "first_paint_closer.h"
+#include "first_paint_marker.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    new FirstPaintCloser(application);
+    new FirstPaintMarker(application);
 
     QWidget window;
     window.setObjectName(QStringLiteral("MainForm"));

@@ -1,6 +1,6 @@
 // The baseline for the start-up harness: framehost's main window built by hand on Qt Widgets,
 // with the widget kinds, geometry, font and texts the layer gives it, ended by the same
-// FirstPaintCloser. As a hand-written program would, it builds all three frames up front
+// FirstPaintMarker. As a hand-written program would, it builds all three frames up front
 // and shows the first.
 #include <QApplication>
 #include <QFile>
@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "first_paint_closer.h"
+#include "first_paint_marker.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void UseDesignFont(QWidget& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    new FirstPaintCloser(application);
+    new FirstPaintMarker(application);
 
     QWidget window;
     window.setObjectName(QStringLiteral("MainForm"));
@@ -122,5 +122,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 1; i < frame_widgets.size(); ++i) frame_widgets[i]->hide();
 
     window.show();
+    // As framehost's main window does when shown: it becomes the active window, so that the
+    // keyboard reaches it even without a window manager, and Button1 draws its focus frame.
+    window.activateWindow();
     return application.exec();
 }

@@ -2,8 +2,10 @@
 //
 //   x11_probe first-paint -- program [args...]
 //     Starts the program and reports when its top-level window was mapped and first painted
-//     (the first DAMAGE report on it), then waits for it to end and reports its CPU time and
-//     peak resident set. One line: map_ms paint_ms user_ms system_ms peak_rss_kib status
+//     (the first DAMAGE report on it). At that paint it asks the window to close, as a window
+//     manager does for the close button (WM_DELETE_WINDOW), then waits for the program to end
+//     and reports its CPU time and peak resident set, so that a run is the program's whole
+//     life. One line: map_ms paint_ms user_ms system_ms peak_rss_kib status
 //   x11_probe switch-latency CLICKS X1,Y1 X2,Y2 ... -- program [args...]
 //     Starts the program, waits for its window to paint and settle, then clicks the given
 //     points of the window in turn with XTest and reports, per click, the time from the click
@@ -58,6 +60,8 @@ public:
         // A window that goes away while we make its damage object is no error of ours.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        wm_protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+        wm_delete_window_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
         XSync(display_, False);
     }
     ~Probe() { XCloseDisplay(display_); }
@@ -113,6 +117,19 @@ public:
         return last_paint_ms_;
     }
 
+    // What a window manager sends when the user closes the window.
+    void RequestClose() {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window_;
+        event.xclient.message_type = wm_protocols_;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(wm_delete_window_);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, window_, False, NoEventMask, &event);
+        XFlush(display_);
+    }
+
     void Click(int x, int y) {
         int root_x = x, root_y = y;
         Window child = 0;
@@ -141,6 +158,8 @@ private:
     }
 
     Display* display_ = nullptr;
+    Atom wm_protocols_ = 0;
+    Atom wm_delete_window_ = 0;
     int damage_event_base_ = 0;
     std::map<Window, Damage> damage_;
     Window window_ = 0;
@@ -154,6 +173,7 @@ int FirstPaint(char** argv) {
     Probe probe;
     const pid_t child = probe.Start(argv);
     probe.WaitForFirstPaint(child);
+    probe.RequestClose();
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) Fail("lost the program");

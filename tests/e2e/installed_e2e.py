@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """framehost as installed: the files an install lays down under a prefix, validated with the
 desktop's own tools, and the installed program run on a private Xvfb, where its window must
-carry the desktop ID and show the installed icon's very pixels.
+carry the desktop ID and show the installed icon's very pixels; the installed tools convert a
+form description there and back.
 
 Usage: installed_e2e.py --desktop-id ID (--build DIR | --root DIR) [--prefix /usr]
   --build: install that build tree with `cmake --install` into a temporary DESTDIR first;
@@ -10,6 +11,7 @@ Usage: installed_e2e.py --desktop-id ID (--build DIR | --root DIR) [--prefix /us
 
 import argparse
 import configparser
+import gzip
 import os
 import re
 import signal
@@ -28,13 +30,31 @@ def installed_files(root):
     return sorted(str(path.relative_to(root)) for path in root.rglob("*") if path.is_file() or path.is_symlink())
 
 
-def expected_files(prefix, desktop_id):
+PACKAGES = ("framehost", "framehost-tools")
+
+
+def expected_files(prefix, desktop_id, packages=PACKAGES):
+    """What each package (each install component) lays down under the prefix."""
+    contents = {
+        "framehost": ["bin/framehost", f"share/applications/{desktop_id}.desktop",
+                      f"share/icons/hicolor/32x32/apps/{desktop_id}.png",
+                      f"share/metainfo/{desktop_id}.metainfo.xml", "share/man/man1/framehost.1.gz"],
+        "framehost-tools": ["bin/formconv", "bin/rescomp", "share/man/man1/formconv.1.gz",
+                            "share/man/man1/rescomp.1.gz"],
+    }
     prefix = prefix.strip("/")
-    return sorted(f"{prefix}/{path}" for path in (
-        "bin/framehost",
-        f"share/applications/{desktop_id}.desktop",
-        f"share/icons/hicolor/32x32/apps/{desktop_id}.png",
-        f"share/metainfo/{desktop_id}.metainfo.xml"))
+    return sorted(f"{prefix}/{path}" for package in packages
+                  for path in [*contents[package], f"share/doc/{package}/copyright", f"share/doc/{package}/changelog.gz"])
+
+
+def changelog_version(share, package="framehost"):
+    """The newest version in a package's changelog: 'framehost (0.1) unstable; ...'."""
+    with gzip.open(share / "doc" / package / "changelog.gz", "rt", encoding="utf-8") as changelog:
+        first = changelog.readline()
+    match = re.match(r"^framehost \(([^)]+)\) ", first)
+    if not match:
+        raise AssertionError(f"{package}'s changelog starts with {first!r}")
+    return match.group(1)
 
 
 def validate(tool, path):
@@ -52,18 +72,21 @@ def check_desktop_entry(path, desktop_id):
     entry.optionxform = str
     entry.read(path, encoding="utf-8")
     keys = entry["Desktop Entry"]
+    expect("desktop entry has keywords", bool(keys.get("Keywords")), True)
     for key, value in {"Type": "Application", "Name": "framehost", "Categories": "Utility;",
                        "Exec": "framehost", "Icon": desktop_id, "StartupWMClass": desktop_id}.items():
         expect(f"desktop entry's {key}", keys.get(key), value)
 
 
-def check_metainfo(path, desktop_id):
-    validate(["appstreamcli", "validate", "--no-net"], path)
+def check_metainfo(path, desktop_id, version):
+    validate(["appstreamcli", "validate", "--pedantic", "--no-net"], path)
     component = ElementTree.parse(path).getroot()
     expect("metainfo id", component.findtext("id"), desktop_id)
     expect("launchable", [(item.get("type"), item.text) for item in component.findall("launchable")],
            [("desktop-id", f"{desktop_id}.desktop")])
-    for element in ("summary", "description", "screenshots/screenshot/image"):
+    expect("project licence", component.findtext("project_license"), "MIT")
+    expect("newest release", component.find("releases/release").get("version"), version)
+    for element in ("summary", "description"):
         expect(f"metainfo has a {element}", component.find(element) is not None, True)
 
 
@@ -108,11 +131,41 @@ def check_running_program(binary, display, desktop_id, icon):
         stop_child(program.process)
 
 
-def check(root, prefix, desktop_id):
-    expect("installed files", installed_files(root), expected_files(prefix, desktop_id))
+def run_tool(tool, *arguments):
+    result = subprocess.run([str(tool), *map(str, arguments)], capture_output=True, text=True, timeout=60)
+    if result.returncode != 0:
+        raise AssertionError(f"{tool.name} {' '.join(map(str, arguments))} failed ({result.returncode}):\n"
+                             f"{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def check_tools(bin_directory):
+    """The installed formconv and rescomp: their help, and a description there and back."""
+    formconv, rescomp = bin_directory / "formconv", bin_directory / "rescomp"
+    expect("formconv --help", run_tool(formconv, "--help").startswith("usage: formconv "), True)
+    expect("rescomp --help", run_tool(rescomp, "--help").startswith("usage: rescomp "), True)
+    text = "object Form1: TForm1\n  Caption = 'Hello'\nend\n"
+    with tempfile.TemporaryDirectory(prefix="framehost-tools-") as folder:
+        folder = Path(folder)
+        (folder / "Form1.dfm").write_text(text, encoding="utf-8")
+        run_tool(formconv, folder / "Form1.dfm", folder / "TFORM1.bin")
+        expect("binary stream signature", (folder / "TFORM1.bin").read_bytes()[:4], b"TPF0")
+        run_tool(formconv, "--to-text", folder / "TFORM1.bin", folder / "back.dfm")
+        expect("the description back as text", (folder / "back.dfm").read_text(encoding="utf-8"), text)
+        (folder / "forms.rc").write_text('TFORM1 RCDATA "TFORM1.bin"\n', encoding="ascii")
+        run_tool(rescomp, "-o", folder / "table.cpp", folder / "forms.rc")
+        expect("resource table names the form", "TFORM1" in (folder / "table.cpp").read_text(), True)
+
+
+def check(root, prefix, desktop_id, packages=PACKAGES):
+    expect("installed files", installed_files(root), expected_files(prefix, desktop_id, packages))
     share = root / prefix.strip("/") / "share"
+    if "framehost-tools" in packages:
+        check_tools(root / prefix.strip("/") / "bin")
+    if "framehost" not in packages:
+        return
     check_desktop_entry(share / "applications" / f"{desktop_id}.desktop", desktop_id)
-    check_metainfo(share / "metainfo" / f"{desktop_id}.metainfo.xml", desktop_id)
+    check_metainfo(share / "metainfo" / f"{desktop_id}.metainfo.xml", desktop_id, changelog_version(share))
     with VirtualDisplay() as display:
         check_running_program(root / prefix.strip("/") / "bin" / "framehost", display, desktop_id,
                               share / "icons" / "hicolor" / "32x32" / "apps" / f"{desktop_id}.png")

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""framehost's Debian package, checked without installing it: its fields and file list as
-dpkg-deb reads them, then its content unpacked with `dpkg -x` into a temporary root, where the
-installed files are validated and the unpacked program passes the end-to-end smoke scenario.
+"""framehost's Debian packages, checked without installing them: their fields and file lists
+as dpkg-deb reads them, then their content unpacked with `dpkg -x` into one temporary root,
+where the installed files are validated, the unpacked tools convert a description and the
+unpacked program passes the end-to-end smoke scenario.
 
-Usage: package_e2e.py --deb PATH [--desktop-id ID]
-  Without --desktop-id, the ID is the name of the package's one desktop entry, and everything
-  else must carry the same.
+Usage: package_e2e.py --deb PATH --deb PATH [--desktop-id ID]
+  One .deb of each package (framehost, framehost-tools). Without --desktop-id, the ID is the
+  name of framehost's one desktop entry, and everything else must carry the same.
 """
 
 import argparse
@@ -27,18 +28,33 @@ def field(deb, name):
                           check=True, timeout=time_left()).stdout.strip()
 
 
+# What each package relies on beyond dpkg-shlibdeps' libraries, and the libraries it must name
+# (patterns: ICU's package carries its version in its name).
+RELATIONS = {
+    "framehost": {"Recommends": "fonts-wine", "Suggests": "fonts-noto-cjk",
+                  "libraries": ("libc6", r"libstdc\+\+6", "libqt6widgets6")},
+    "framehost-tools": {"Recommends": "", "Suggests": "", "libraries": ("libc6", r"libstdc\+\+6", "libicu[0-9]+")},
+}
+
+
 def check_fields(deb):
-    version, architecture = field(deb, "Version"), field(deb, "Architecture")
-    expect("file name", deb.name, f"framehost_{version}_{architecture}.deb")
-    expect("Package", field(deb, "Package"), "framehost")
-    expect("Recommends", field(deb, "Recommends"), "fonts-wine")
-    # Computed from the binary by dpkg-shlibdeps: the C++ runtime and Qt are among them.
+    package, version, architecture = field(deb, "Package"), field(deb, "Version"), field(deb, "Architecture")
+    expect("file name", deb.name, f"{package}_{version}_{architecture}.deb")
+    expect("a known package", package in RELATIONS, True)
+    for name in ("Recommends", "Suggests"):
+        expect(f"{package}'s {name}", field(deb, name), RELATIONS[package][name])
+    # Computed from the binaries by dpkg-shlibdeps: the C++ runtime (and Qt, ICU) among them.
     depends = field(deb, "Depends")
-    for library in ("libc6", "libstdc++6", "libqt6widgets6"):
-        expect(f"Depends names {library}", re.search(rf"(^|, ){re.escape(library)}( |,|$)", depends) is not None, True)
-    expect("Maintainer given", bool(re.match(r".+ <[^@>]+@[^>]+>$", field(deb, "Maintainer"))), True)
+    for library in RELATIONS[package]["libraries"]:
+        expect(f"{package}'s Depends names {library}",
+               re.search(rf"(^|, ){library}( |,|$)", depends) is not None, True)
+    expect(f"{package}'s Maintainer given", bool(re.match(r".+ <[^@>]+@[^>]+>$", field(deb, "Maintainer"))), True)
+    expect(f"{package} has no Homepage (the project has none)", field(deb, "Homepage"), "")
     description = field(deb, "Description").splitlines()
-    expect("Description has a synopsis and an extended part", len(description) > 1 and bool(description[0]), True)
+    expect(f"{package}'s Description has a synopsis and an extended part",
+           len(description) > 1 and bool(description[0]), True)
+    expect(f"{package}'s synopsis is not repeated", description[1].strip() != description[0].strip(), True)
+    return package, version
 
 
 def listed_files(deb):
@@ -55,7 +71,7 @@ def listed_files(deb):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--deb", type=Path, required=True)
+    parser.add_argument("--deb", type=Path, action="append", required=True)
     parser.add_argument("--desktop-id")
     parser.add_argument("--timeout", type=int, default=200, help="seconds before the run gives up")
     arguments = parser.parse_args()
@@ -67,18 +83,30 @@ def main():
     # The waits end a little before, so that a failure says what it waited for.
     set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
 
-    deb = arguments.deb
-    check_fields(deb)
-    files = listed_files(deb)
-    entries = [Path(path).stem for path in files if re.fullmatch(r"usr/share/applications/[^/]+\.desktop", path)]
+    debs = {}
+    versions = set()
+    for deb in arguments.deb:
+        package, version = check_fields(deb)
+        debs[package] = deb
+        versions.add(version)
+    expect("packages", sorted(debs), sorted(installed_e2e.PACKAGES))
+    expect("one version for all packages", len(versions), 1)
+    entries = [Path(path).stem for path in listed_files(debs["framehost"])
+               if re.fullmatch(r"usr/share/applications/[^/]+\.desktop", path)]
     desktop_id = arguments.desktop_id or (entries[0] if len(entries) == 1 else None)
-    expect("files in the package", files, installed_e2e.expected_files("/usr", desktop_id))
+    for package, deb in debs.items():
+        expect(f"files in {package}", listed_files(deb), installed_e2e.expected_files("/usr", desktop_id, [package]))
     with tempfile.TemporaryDirectory(prefix="framehost-package-") as root:
-        subprocess.run(["dpkg", "-x", str(deb), root], check=True, timeout=time_left())
+        for deb in debs.values():
+            subprocess.run(["dpkg", "-x", str(deb), root], check=True, timeout=time_left())
+        share = Path(root) / "usr/share"
+        for package in debs:
+            expect(f"{package}'s changelog is of its version", installed_e2e.changelog_version(share, package),
+                   versions.copy().pop())
         installed_e2e.check(Path(root), "/usr", desktop_id)
         with VirtualDisplay() as display:
             framehost_e2e.selectors(str(Path(root) / "usr/bin/framehost"), display)
-    print(f"e2e package {deb.name}: passed")
+    print(f"e2e packages {', '.join(deb.name for deb in debs.values())}: passed")
 
 
 if __name__ == "__main__":

@@ -55,6 +55,7 @@ std::string ReadFile(const fs::path& path) {
 struct RunResult {
     int ExitCode;
     std::string Errors;
+    std::string Output;
 };
 
 RunResult RunRescomp(const std::vector<std::string>& arguments, const fs::path& error_file) {
@@ -66,7 +67,8 @@ RunResult RunRescomp(const std::vector<std::string>& arguments, const fs::path& 
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const fs::path output_file = error_file.string() + ".out";
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -74,8 +76,9 @@ RunResult RunRescomp(const std::vector<std::string>& arguments, const fs::path& 
     if (spawned != 0) throw std::runtime_error("cannot start rescomp");
     int status = 0;
     waitpid(child, &status, 0);
-    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(error_file)};
+    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(error_file), ReadFile(output_file)};
     fs::remove(error_file);
+    fs::remove(output_file);
     return result;
 }
 
@@ -203,6 +206,21 @@ TEST(Rescomp, RejectsAnIncompleteCommandLine) {
         const RunResult result = RunRescomp(arguments, folder / "errors.txt");
         EXPECT_EQ(result.ExitCode, 2);
         EXPECT_TRUE(result.Errors.starts_with("usage: rescomp")) << result.Errors;
+    }
+    EXPECT_FALSE(fs::exists(folder / "out.cpp"));
+}
+
+// --help wins over whatever else the command line holds, and writes nothing but its text.
+TEST(Rescomp, HelpPrintsTheUsageAndTheExitStatusesAndExitsWithZero) {
+    TemporaryFolder folder;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"-o", folder / "out.cpp", "--help", folder / "missing.rc"}}) {
+        const RunResult result = RunRescomp(arguments, folder / "errors.txt");
+        EXPECT_EQ(result.ExitCode, 0);
+        EXPECT_EQ(result.Errors, "");
+        EXPECT_TRUE(result.Output.starts_with("usage: rescomp -o OUT.cpp")) << result.Output;
+        EXPECT_NE(result.Output.find("Exit status: 0 done, 1 a script or file at fault, 2 usage"), std::string::npos)
+            << result.Output;
     }
     EXPECT_FALSE(fs::exists(folder / "out.cpp"));
 }

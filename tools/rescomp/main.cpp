@@ -1,5 +1,6 @@
 // rescomp: compiles resource scripts into the C++ source of the program's resource table.
 //   rescomp -o OUT.cpp [--depfile OUT.d] SCRIPT.rc [SCRIPT.rc ...]
+//   rescomp --help
 // Nothing is written unless every script is free of faults.
 #include <cstdio>
 #include <exception>
@@ -23,6 +24,25 @@ struct CommandLine {
 
 constexpr std::string_view usage = "usage: rescomp -o OUT.cpp [--depfile OUT.d] SCRIPT.rc [SCRIPT.rc ...]\n";
 
+// Kept in step with tools/rescomp/rescomp.1.
+constexpr std::string_view help =
+    "Compiles resource scripts into the C++ source of a program's resource table.\n"
+    "A script holds these statements, keywords in any case:\n"
+    "  LANGUAGE PRIMARY, SUB    the language of the statements after it (LANG_* and\n"
+    "                           SUBLANG_* names or numbers; neutral until given)\n"
+    "  NAME ICON \"FILE.ico\"     an icon group and its images, from an icon file\n"
+    "  NAME RCDATA \"FILE\"       the file's bytes as they are\n"
+    "A FILE is relative to its script's folder unless absolute. Names are not\n"
+    "case-sensitive: one name given twice to the same type, in one script or across\n"
+    "scripts, is a fault, whatever the language.\n"
+    "  -o OUT.cpp        the table's source; left untouched when it already holds it\n"
+    "  --depfile OUT.d   also write a make-style list of every file the table was made\n"
+    "                    from, for the build tool\n"
+    "  --help            print this text and exit\n"
+    "Nothing is written unless every script is free of faults; each fault is reported\n"
+    "as FILE:LINE: MESSAGE. Exit status: 0 done, 1 a script or file at fault, 2 usage\n"
+    "error.\n";
+
 std::optional<CommandLine> ParseCommandLine(std::span<char*> arguments) {
     CommandLine command_line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -45,6 +65,14 @@ std::optional<CommandLine> ParseCommandLine(std::span<char*> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(usage.data(), stdout);
+            std::fputs(help.data(), stdout);
+            return 0;
+        }
+    }
     const std::optional<CommandLine> command_line = ParseCommandLine(std::span(argv + 1, argv + argc));
     if (!command_line) {
         std::fputs(usage.data(), stderr);

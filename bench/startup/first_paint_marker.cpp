@@ -1,4 +1,4 @@
-#include "first_paint_closer.h"
+#include "first_paint_marker.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -13,33 +13,32 @@ constexpr std::chrono::seconds WatchdogTimeout{120};  // callgrind on a busy mac
 constexpr int NeverPaintedStatus = 3;
 }  // namespace
 
-FirstPaintCloser::FirstPaintCloser(QCoreApplication& application)
+FirstPaintMarker::FirstPaintMarker(QCoreApplication& application)
     : QObject(&application), stay_open_(std::getenv("BENCH_STAY_OPEN") != nullptr) {
     application.installEventFilter(this);
     if (stay_open_) return;
     watchdog_.setSingleShot(true);
     connect(&watchdog_, &QTimer::timeout, [] {
-        std::fputs("first paint closer: the main window did not paint in time\n", stderr);
+        std::fputs("first paint marker: the main window did not paint in time\n", stderr);
         std::_Exit(NeverPaintedStatus);
     });
     watchdog_.start(WatchdogTimeout);
 }
 
-bool FirstPaintCloser::eventFilter(QObject* watched, QEvent* event) {
-    if (closing_ || event->type() != QEvent::Paint) return false;
+bool FirstPaintMarker::eventFilter(QObject* watched, QEvent* event) {
+    if (painted_ || event->type() != QEvent::Paint) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* window = widget ? widget->window() : nullptr;
     if (!window || window->objectName() != QLatin1String("MainForm")) return false;
     // Any widget of the window will do: Qt skips a window that its children cover entirely.
     // The whole window paints in one pass, before a posted call is delivered.
-    closing_ = true;
+    painted_ = true;
     if (stay_open_) return false;
     QMetaObject::invokeMethod(
         window,
-        [window] {
+        [] {
             // Under callgrind, the instructions up to here are the cost of the first paint.
             CALLGRIND_DUMP_STATS_AT("first paint");
-            window->close();
         },
         Qt::QueuedConnection);
     return false;

@@ -1,0 +1,26 @@
+// Marks the end of a start-up measurement: once the window named "MainForm" has painted for
+// the first time (and flushed: the mark is posted), the counts so far are dumped under
+// callgrind, as "first paint". The probe closes the window from outside at that paint
+// (x11_probe), so that the run goes on through the whole shutdown. A run that never paints is
+// ended by a watchdog, so that a broken build cannot hang the measurement. With
+// BENCH_STAY_OPEN set in the environment it does nothing at all, for measurements of a
+// running window.
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+
+class FirstPaintMarker final : public QObject {
+public:
+    // Watches every event of the application; the application owns the marker.
+    explicit FirstPaintMarker(QCoreApplication& application);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTimer watchdog_;
+    bool stay_open_;
+    bool painted_ = false;
+};
