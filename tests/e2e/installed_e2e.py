@@ -132,7 +132,7 @@ def check_running_program(binary, display, desktop_id, icon):
 
 
 def run_tool(tool, *arguments):
-    result = subprocess.run([str(tool), *map(str, arguments)], capture_output=True, text=True, timeout=60)
+    result = subprocess.run([str(tool), *map(str, arguments)], capture_output=True, text=True, timeout=time_left())
     if result.returncode != 0:
         raise AssertionError(f"{tool.name} {' '.join(map(str, arguments))} failed ({result.returncode}):\n"
                              f"{result.stdout}{result.stderr}")
