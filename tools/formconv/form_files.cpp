@@ -78,25 +78,6 @@ bool ReadAll(int descriptor, std::string& content) {
     return true;
 }
 
-// Whether the file at `path` holds exactly `content`, compared a block at a time.
-bool HoldsAlready(const std::string& path, std::string_view content) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) return false;
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::size_t>(status.st_size) != content.size())
-        return false;
-    char block[65536];
-    for (;;) {
-        const ssize_t count = ReadFully(file.Get(), block, sizeof block);
-        if (count < 0) return false;
-        const auto size = static_cast<std::size_t>(count);
-        if (size > content.size() || std::memcmp(block, content.data(), size) != 0) return false;
-        content.remove_prefix(size);
-        if (size < sizeof block) return content.empty();
-    }
-}
-
 }  // namespace
 
 bool IsStandardStream(std::string_view path) noexcept { return path == StandardStreamName; }
@@ -137,21 +118,11 @@ WriteResult ReplaceIfChanged(const std::string& path, std::string_view content) 
         if (!WriteAll(STDOUT_FILENO, content)) Fail("write", "<stdout>", errno);
         return WriteResult::Written;
     }
-    if (HoldsAlready(path, content)) return WriteResult::Unchanged;
-    const std::string temporary = path + ".formconv-" + std::to_string(::getpid());
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0) Fail("write", path, errno);
-    if (!WriteAll(file.Get(), content) || !file.Close()) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail("write", temporary, error);
+    try {
+        return tools::ReplaceIfChanged(path, content);
+    } catch (const tools::OutputFileError& error) {
+        throw FileError("formconv: " + std::string(error.what()));
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail("replace", path, error);
-    }
-    return WriteResult::Written;
 }
 
 }  // namespace formconv
