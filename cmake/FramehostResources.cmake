@@ -1,3 +1,14 @@
+# framehost_tool_environment(<variable>): what a build step puts before a tool of this build.
+# A tool built with the sanitizers must fail the build on a real fault, not on the leak report
+# of a process that is about to exit anyway.
+function(framehost_tool_environment variable)
+  set(environment)
+  if(FRAMEHOST_SANITIZE)
+    set(environment ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  set(${variable} ${environment} PARENT_SCOPE)
+endfunction()
+
 # framehost_add_resources(<library> [SCRIPTS <rc files>...] [FORMS <NAME>=<file.dfm> ...])
 #
 # Creates the object library <library> (linking vcl_core) that holds the program's resource
@@ -13,12 +24,7 @@ function(framehost_add_resources library)
     message(FATAL_ERROR "framehost_add_resources(${library}): give SCRIPTS or FORMS")
   endif()
 
-  # A build tool built with the sanitizers must fail the build on a real fault, not on the
-  # leak report of a process that is about to exit anyway.
-  set(tool_environment)
-  if(FRAMEHOST_SANITIZE)
-    set(tool_environment ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0)
-  endif()
+  framehost_tool_environment(tool_environment)
 
   set(scripts)
   foreach(script IN LISTS arg_SCRIPTS)
@@ -159,10 +165,7 @@ inline constexpr const vcl::TClassInfo* ProgramClasses[] = {${class_list}};
   # identifier or handler fails the build with its file and line instead of the start-up:
   # against the layer's class tables (formconv --check), and through the program's own classes
   # and constructors, model only (check_forms: fields and handlers too).
-  set(tool_environment)
-  if(FRAMEHOST_SANITIZE)
-    set(tool_environment ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0)
-  endif()
+  framehost_tool_environment(tool_environment)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${program}_forms_checked.stamp)
   add_custom_command(
     OUTPUT ${stamp}

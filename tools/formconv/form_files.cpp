@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "posix_file.h"
+
 namespace formconv {
 namespace {
 
@@ -16,48 +18,9 @@ namespace {
     throw FileError("formconv: cannot " + std::string(what) + " '" + path + "': " + std::strerror(error));
 }
 
-// Owns a POSIX descriptor; closing it is part of the write and is checked by Close().
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    int Get() const noexcept { return descriptor_; }
-    bool Close() noexcept {
-        const int descriptor = descriptor_;
-        descriptor_ = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int descriptor_;
-};
-
-bool WriteAll(int descriptor, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Fills `buffer` from the descriptor as far as it goes; the count read, or -1 with errno set.
-ssize_t ReadFully(int descriptor, char* buffer, std::size_t size) {
-    std::size_t filled = 0;
-    while (filled < size) {
-        const ssize_t count = ::read(descriptor, buffer + filled, size - filled);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return -1;
-        if (count == 0) break;
-        filled += static_cast<std::size_t>(count);
-    }
-    return static_cast<ssize_t>(filled);
-}
+using tools::FileDescriptor;
+using tools::ReadFully;
+using tools::WriteAll;
 
 // Reads everything the descriptor has; false, with errno set, when it cannot. A regular
 // file's size sizes the buffer once, so a large file is not copied as the buffer grows.

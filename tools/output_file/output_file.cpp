@@ -7,54 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "posix_file.h"
+
 namespace tools {
 
 namespace {
 
 [[noreturn]] void Fail(std::string_view what, const std::string& path, int error) {
     throw OutputFileError("cannot " + std::string(what) + " '" + path + "': " + std::strerror(error));
-}
-
-// Owns a POSIX descriptor; closing it is part of the write and is checked by Close().
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    int Get() const noexcept { return descriptor_; }
-    bool Close() noexcept {
-        const int descriptor = descriptor_;
-        descriptor_ = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int descriptor_;
-};
-
-bool WriteAll(int descriptor, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-ssize_t ReadFully(int descriptor, char* buffer, std::size_t size) {
-    std::size_t filled = 0;
-    while (filled < size) {
-        const ssize_t count = ::read(descriptor, buffer + filled, size - filled);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return -1;
-        if (count == 0) break;
-        filled += static_cast<std::size_t>(count);
-    }
-    return static_cast<ssize_t>(filled);
 }
 
 // Whether `path` is a regular file holding exactly `content`; anything unreadable is "no".
