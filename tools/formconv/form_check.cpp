@@ -34,10 +34,10 @@ bool IsOrDescendsFrom(const vcl::TComponent& component, std::string_view class_n
     return false;
 }
 
-// A class that descriptions may create is made from its own entry in the registry. Any other
-// root is the base that --root gives for it (a form unless it says a frame): the base itself
-// or one of its ancestors is checked as that class; a program's own class, which is not
-// linked here, is stood in for by the base.
+// A class that descriptions may create is made from its own entry in the registry, a form or
+// frame class (or an ancestor of one) as that base; either is checked as its own class. Any
+// other root is a program's own class, which is not linked here: the base that --root gives
+// for it (a form unless it says a frame) stands in for it.
 StandIn MakeRoot(const std::string& stored_class, const RootBases& bases) {
     if (const vcl::TClassInfo* info = vcl::StandardClasses().Find(stored_class); info && info->Create)
         return {std::unique_ptr<vcl::TComponent>(info->Create(nullptr)), true};
@@ -45,16 +45,11 @@ StandIn MakeRoot(const std::string& stored_class, const RootBases& bases) {
         if (kind == Base::Frame) return std::make_unique<vcl::TFrame>(nullptr);
         return std::make_unique<vcl::TForm>(nullptr, 0);
     };
-    const auto base = bases.find(stored_class);
-    if (base != bases.end()) {
-        std::unique_ptr<vcl::TComponent> root = make(base->second);
-        const bool known = IsOrDescendsFrom(*root, stored_class);
-        return {std::move(root), known};
-    }
     for (const Base kind : {Base::Form, Base::Frame})
         if (std::unique_ptr<vcl::TComponent> root = make(kind); IsOrDescendsFrom(*root, stored_class))
             return {std::move(root), true};
-    return {make(Base::Form), false};
+    const auto base = bases.find(stored_class);
+    return {make(base != bases.end() ? base->second : Base::Form), false};
 }
 
 int CheckFile(const std::string& file, const RootBases& bases, std::ostream& out) {
