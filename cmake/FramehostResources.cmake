@@ -9,6 +9,14 @@ function(framehost_tool_environment variable)
   set(${variable} ${environment} PARENT_SCOPE)
 endfunction()
 
+# framehost_write_if_changed(<file> <content>): a file generated while the project configures,
+# written only when its content changes, so that nothing that depends on it rebuilds.
+function(framehost_write_if_changed file content)
+  file(WRITE ${file}.tmp "${content}")
+  file(COPY_FILE ${file}.tmp ${file} ONLY_IF_DIFFERENT)
+  file(REMOVE ${file}.tmp)
+endfunction()
+
 # framehost_add_resources(<library> [SCRIPTS <rc files>...] [FORMS <NAME>=<file.dfm> ...])
 #
 # Creates the object library <library> (linking vcl_core) that holds the program's resource
@@ -69,9 +77,7 @@ function(framehost_add_resources library)
     endforeach()
 
     set(forms_script ${CMAKE_CURRENT_BINARY_DIR}/${library}_forms.rc)
-    file(WRITE ${forms_script}.tmp "${forms_script_text}")
-    file(COPY_FILE ${forms_script}.tmp ${forms_script} ONLY_IF_DIFFERENT)
-    file(REMOVE ${forms_script}.tmp)
+    framehost_write_if_changed(${forms_script} "${forms_script_text}")
     list(APPEND scripts ${forms_script})
   endif()
 
@@ -154,9 +160,7 @@ inline constexpr const vcl::TClassInfo* ProgramClasses[] = {${class_list}};
   target_link_libraries(${program} PRIVATE ${program}_resources)
 
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${program}_program_classes)
-  file(WRITE ${generated}/program_classes.h.tmp "${classes_header_text}")
-  file(COPY_FILE ${generated}/program_classes.h.tmp ${generated}/program_classes.h ONLY_IF_DIFFERENT)
-  file(REMOVE ${generated}/program_classes.h.tmp)
+  framehost_write_if_changed(${generated}/program_classes.h "${classes_header_text}")
   add_executable(${program}_check_forms ${PROJECT_SOURCE_DIR}/tools/formconv/check_forms.cpp)
   target_include_directories(${program}_check_forms PRIVATE ${generated})
   target_link_libraries(${program}_check_forms PRIVATE ${arg_CLASSES} formconv_check framehost_no_resources)
