@@ -92,4 +92,26 @@ void BM_BinaryToText_086_ThroughTree(benchmark::State& state) {
 }
 BENCHMARK(BM_BinaryToText_086_ThroughTree)->Unit(benchmark::kMillisecond);
 
+// 086 holds no string beyond ASCII; 054 holds the most of the corpus (2,500 characters written
+// as #nnnn), where the writer weighs the two wide kinds and the reader decodes them.
+void BM_TextToBinary_054_WideStrings(benchmark::State& state) {
+    const std::string text = ReadWholeFile(bench::WideStringWildFormFile);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> stream = vcl::ConvertTextToBinary(text, "054.dfm");
+        benchmark::DoNotOptimize(stream);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TextToBinary_054_WideStrings)->Unit(benchmark::kMicrosecond);
+
+void BM_BinaryToText_054_WideStrings(benchmark::State& state) {
+    const std::vector<std::uint8_t> stream = vcl::ConvertTextToBinary(ReadWholeFile(bench::WideStringWildFormFile), "054.dfm");
+    for (auto _ : state) {
+        std::string text = vcl::ConvertBinaryToText(stream, "054.bin", nullptr);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+BENCHMARK(BM_BinaryToText_054_WideStrings)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

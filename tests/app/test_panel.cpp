@@ -4,6 +4,7 @@
 
 #include <QtTest/QTest>
 
+#include <climits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -66,6 +67,76 @@ TEST(PanelClick, ReleasedOutsideThePanelIsNoClick) {
         QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(10, 100));
         EXPECT_TRUE(log.clicked.empty());
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// Bevels and borders of any stored width: each is held to half of what is left inside the
+// panel, so painting ends, and the outermost ring shows the outer bevel's colours.
+struct PanelEdgeCase {
+    const char* name;
+    int bevel_width;
+    int border_width;
+    vcl::TPanelBevel outer;
+    vcl::TPanelBevel inner;
+};
+
+void PrintTo(const PanelEdgeCase& row, std::ostream* out) { *out << row.name; }
+
+const PanelEdgeCase PanelEdgeCases[] = {
+    {"WidestBevels", INT_MAX, 0, vcl::TPanelBevel::bvRaised, vcl::TPanelBevel::bvLowered},
+    {"WidestBorder", 1, INT_MAX, vcl::TPanelBevel::bvRaised, vcl::TPanelBevel::bvRaised},
+    {"WidestOfAll", INT_MAX, INT_MAX, vcl::TPanelBevel::bvRaised, vcl::TPanelBevel::bvRaised},
+    {"NearlyWidest", INT_MAX - 1, INT_MAX - 1, vcl::TPanelBevel::bvRaised, vcl::TPanelBevel::bvSpace},
+};
+
+class PanelEdges : public ::testing::TestWithParam<PanelEdgeCase> {};
+
+TEST_P(PanelEdges, PaintWithinThePanelWhateverTheirWidth) {
+    const PanelEdgeCase& row = GetParam();
+    app_test::ProgramRun run;
+    const int status = run.WinMain([&] {
+        vcl::TPanel* panel = MainForm->Panel2;
+        panel->SetBevelOuter(row.outer);
+        panel->SetBevelInner(row.inner);
+        panel->SetBevelWidth(row.bevel_width);
+        panel->SetBorderWidth(row.border_width);
+        QWidget& widget = app_test::WidgetAt("MainForm/Panel2");
+        const QImage image = widget.grab().toImage();
+        ASSERT_EQ(image.size(), widget.size());
+        const QPalette palette = widget.palette();
+        EXPECT_EQ(image.pixel(0, 0), palette.color(QPalette::Light).rgb());
+        EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), palette.color(QPalette::Dark).rgb());
+        EXPECT_FALSE(app_test::WidgetAt("MainForm").grab().isNull()) << "the whole window paints too";
+        EXPECT_EQ(panel->ClientRect().Width(), 0) << "nothing is left inside";
+    });
+    EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelEdges, ::testing::ValuesIn(PanelEdgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// clNone leaves no mark: the panel's background and its caption show what lies beneath.
+TEST(PanelColours, ClNoneShowsWhatLiesBeneath) {
+    app_test::ProgramRun run;
+    run.WinMain([&] {
+        const QRgb beneath = qRgb(255, 0, 0);
+        MainForm->SetColor(0x0000FF);
+        vcl::TPanel* panel = MainForm->Panel2;
+        panel->SetColor(vcl::clNone);
+        panel->Font()->SetColor(vcl::clNone);
+        panel->SetBevelOuter(vcl::TPanelBevel::bvNone);
+        QWidget& widget = app_test::WidgetAt("MainForm/Panel2");
+        const QImage window = app_test::WidgetAt("MainForm").grab().toImage();
+        const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
+        int other = 0;
+        for (int y = 0; y < widget.height(); ++y)
+            for (int x = 0; x < widget.width(); ++x)
+                other += window.pixel(origin + QPoint(x, y)) != beneath;
+        EXPECT_EQ(other, 0) << "pixels of the panel that are not the window's red, caption included";
     });
 }
 

@@ -12,12 +12,12 @@
 
 namespace fuzz {
 
-namespace {
-
-[[noreturn]] void Fault(const char* what) {
+void Fault(const char* what) {
     std::fprintf(stderr, "form reader fuzz: %s\n", what);
     std::abort();
 }
+
+namespace {
 
 std::unique_ptr<vcl::TComponent> SandboxRoot(std::string_view stored_class) {
     if (vcl::SameTextAscii(stored_class, "TFrame")) return std::make_unique<vcl::TFrame>(nullptr);
@@ -42,10 +42,11 @@ void LayOut(vcl::TComponent& root) {
 
 }  // namespace
 
-void ReadIntoSandbox(const vcl::FormObject& tree, vcl::TFormSource kind) {
-    const std::unique_ptr<vcl::TComponent> root = SandboxRoot(tree.ClassName);
+bool ReadInto(vcl::TComponent& root, const vcl::FormObject& tree, vcl::TFormSource kind, vcl::TReadOptions options) {
+    bool read = false;
     try {
-        vcl::TFormReader(tree, kind, "fuzz", vcl::StandardClasses()).ReadRoot(*root);
+        vcl::TFormReader(tree, kind, "fuzz", vcl::StandardClasses(), options).ReadRoot(root);
+        read = true;
     } catch (const vcl::EFilerError&) {
         // EReadError and EClassNotFound among them
     } catch (const vcl::EComponentError&) {
@@ -53,7 +54,13 @@ void ReadIntoSandbox(const vcl::FormObject& tree, vcl::TFormSource kind) {
     } catch (...) {
         Fault("the reader raised something other than its own errors");
     }
-    RequireNothingLoading(*root);
+    RequireNothingLoading(root);
+    return read;
+}
+
+void ReadIntoSandbox(const vcl::FormObject& tree, vcl::TFormSource kind) {
+    const std::unique_ptr<vcl::TComponent> root = SandboxRoot(tree.ClassName);
+    ReadInto(*root, tree, kind);
     LayOut(*root);
 }
 

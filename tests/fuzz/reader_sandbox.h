@@ -12,4 +12,11 @@ namespace fuzz {
 // errors, and unless no component is left loading either way.
 void ReadIntoSandbox(const vcl::FormObject& tree, vcl::TFormSource kind);
 
+// The read alone, into `root`, with the same checks; true when it succeeded.
+bool ReadInto(vcl::TComponent& root, const vcl::FormObject& tree, vcl::TFormSource kind,
+              vcl::TReadOptions options = {});
+
+// Ends the process with `what` on stderr: a finding.
+[[noreturn]] void Fault(const char* what);
+
 }  // namespace fuzz

@@ -5,7 +5,7 @@ if(TARGET formconv)
   framehost_unit_test(test_form_stream_tool SOURCES test_form_stream_tool.cpp LIBRARIES vcl_core framehost_no_resources)
   # The shared corpus of real-world descriptions sits beside the repository, never inside it.
   target_compile_definitions(test_form_stream_tool PRIVATE FORMCONV_PATH="$<TARGET_FILE:formconv>"
-    FORMS_FROM_THE_WILD="${PROJECT_SOURCE_DIR}/../shared/forms-from-the-wild")
+    FORMS_FROM_THE_WILD="${FRAMEHOST_FORMS_FROM_THE_WILD}")
   add_dependencies(test_form_stream_tool formconv)
 endif()
 # The checks the build runs on every description.

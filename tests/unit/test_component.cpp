@@ -128,6 +128,63 @@ TEST(Component, OwnerHearsOfInsertionAndRemoval) {
     delete child;
 }
 
+// An owner that refuses insertions after its components have been told of them, and a
+// component that links itself to every newcomer of its owner.
+class RefusingOwner : public TComponent {
+public:
+    RefusingOwner() : TComponent(nullptr) {}
+    bool refuse = false;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation == TOperation::opInsert && refuse) throw vcl::EComponentError("refused");
+    }
+};
+
+class LinkingToNewcomers : public ProbeComponent {
+public:
+    using ProbeComponent::ProbeComponent;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        ProbeComponent::Notification(component, operation);
+        if (operation == TOperation::opInsert) component->FreeNotification(this);
+    }
+};
+
+TEST(Component, ARefusedInsertionLeavesTheOwnerAsItWas) {
+    // Through the constructor (the component never comes to be) and through InsertComponent.
+    const std::function<TComponent*(TComponent&)> insertions[] = {
+        [](TComponent& owner) { return new TComponent(&owner); },
+        [](TComponent& owner) {
+            auto stray = std::make_unique<TComponent>(nullptr);
+            owner.InsertComponent(stray.get());
+            return stray.release();
+        },
+    };
+    for (const auto& insert : insertions) {
+        Journal journal;
+        auto owner = std::make_unique<RefusingOwner>();
+        auto* sibling = new LinkingToNewcomers(owner.get(), "sibling", journal);
+        owner->refuse = true;
+        EXPECT_THROW(insert(*owner), vcl::EComponentError);
+        ASSERT_EQ(owner->ComponentCount(), 1);
+        EXPECT_EQ(owner->Components(0), sibling);
+        ASSERT_EQ(sibling->notifications.size(), 2u) << "told of the insertion, then of its undoing";
+        EXPECT_EQ(sibling->notifications[0].second, TOperation::opInsert);
+        EXPECT_EQ(sibling->notifications[1].first, sibling->notifications[0].first);
+        EXPECT_EQ(sibling->notifications[1].second, TOperation::opRemove);
+
+        owner->refuse = false;
+        TComponent* accepted = insert(*owner);
+        EXPECT_EQ(accepted->Owner(), owner.get());
+        EXPECT_EQ(accepted->ComponentIndex(), 1);
+        owner.reset();  // destroys both; nothing refers to the refused one any more
+        EXPECT_EQ(journal.back(), "destroy sibling");
+    }
+}
+
 TEST(Component, FreeNotificationTellsTheWatcherWhileTheComponentIsIntact) {
     Journal journal;
     auto watcher = std::make_unique<ProbeComponent>(nullptr, "watcher", journal);

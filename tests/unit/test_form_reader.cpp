@@ -83,7 +83,23 @@ constinit const vcl::TClassInfo TBoard::ClassInfo{.Name = "TBoard",
                                                   .Fields = BoardFields,
                                                   .Methods = BoardMethods};
 
-constexpr const vcl::TClassInfo* Known[] = {&TWidget::ClassInfo};
+// Refuses to complete its loading, as a class that checks what it was given does.
+class TFussy : public TWidget {
+    VCL_CLASS(TFussy)
+
+public:
+    using TWidget::TWidget;
+
+protected:
+    void Loaded() override {
+        TWidget::Loaded();
+        throw vcl::EReadError("Fussy cannot work with that");
+    }
+};
+constinit const vcl::TClassInfo TFussy::ClassInfo{
+    .Name = "TFussy", .Parent = &TWidget::ClassInfo, .Create = vcl::CreateInstance<TFussy>};
+
+constexpr const vcl::TClassInfo* Known[] = {&TWidget::ClassInfo, &TFussy::ClassInfo};
 constinit const vcl::TClassRegistry Registry{Known};
 
 std::vector<std::uint8_t> Binary(std::string_view text) {
@@ -163,6 +179,14 @@ TEST(FormReader, RefusesWhatItCannotApplyNamingClassAndProperty) {
          "TBOARD: offset 18: Error reading Board.WrongKind: Field TBoard.WrongKind cannot hold a TWidget"},
         {"dotted name into a plain value", "  Size.Inner = 1\n",
          "TBOARD: offset 17: Error reading Board.Size.Inner of class TBoard: Property does not exist"},
+        {"Null for an integer", "  Size = Null\n",
+         "TBOARD: offset 17: Error reading Board.Size of class TBoard: Invalid property value"},
+        {"Null for a string", "  Label = Null\n",
+         "TBOARD: offset 17: Error reading Board.Label of class TBoard: Invalid property value"},
+        {"Null for a boolean", "  Flag = Null\n",
+         "TBOARD: offset 17: Error reading Board.Flag of class TBoard: Invalid property value"},
+        {"Null for an event, which takes nil", "  OnPoke = Null\n",
+         "TBOARD: offset 17: Error reading Board.OnPoke of class TBoard: Invalid property value"},
     };
     for (const RefusalCase& c : cases) {
         TBoard board(nullptr);
@@ -248,6 +272,28 @@ TEST(FormReader, AFailedReadDestroysWhatItCreatedAndRestoresTheRoot) {
     EXPECT_EQ(kept->ComponentState(), 0);
     EXPECT_EQ(board.loaded, 0) << "a failed read completes nothing";
     // The root reads again as if the first attempt had never been.
+    Read(board, "object Board: TBoard\n  object First: TWidget\n  end\nend\n");
+    EXPECT_EQ(board.ComponentCount(), 2);
+    EXPECT_EQ(board.First, board.Components(1));
+}
+
+TEST(FormReader, AFailureInLoadedIsUndoneLikeAnyOther) {
+    TBoard board(nullptr);
+    auto* kept = new TWidget(&board);
+    kept->SetName("Kept");
+    const auto before = board.ComponentState();
+    try {
+        Read(board, "object Board: TBoard\n  object Second: TFussy\n  end\n  object First: TWidget\n  end\nend\n");
+        FAIL() << "Loaded() raised";
+    } catch (const vcl::EReadError& error) {
+        EXPECT_EQ(error.Message(), "Fussy cannot work with that");
+    }
+    EXPECT_EQ(board.ComponentCount(), 1) << "only what was there before";
+    EXPECT_EQ(board.Components(0), kept);
+    EXPECT_EQ(board.First, nullptr);
+    EXPECT_EQ(board.Second, nullptr);
+    EXPECT_EQ(board.ComponentState(), before);
+    EXPECT_EQ(board.loaded, 1) << "every Loaded() runs before the failure goes on";
     Read(board, "object Board: TBoard\n  object First: TWidget\n  end\nend\n");
     EXPECT_EQ(board.ComponentCount(), 2);
     EXPECT_EQ(board.First, board.Components(1));

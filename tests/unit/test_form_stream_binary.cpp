@@ -60,9 +60,16 @@ TEST(FormStreamBinary, WriterChoosesThePlatformsKindsAndReaderReadsThemBack) {
         {"256 ASCII bytes are a long string", Text(vaString, a256), Bytes{0x0C} + LittleEndian(256, 4) + Raw(a256)},
         {"a long-string kind is re-classified", Text(vaLString, "ab"), {0x06, 0x02, 'a', 'b'}},
         {"control characters stay ASCII", Text(vaString, std::string("a\0\r", 3)), {0x06, 0x03, 'a', 0x00, '\r'}},
-        {"one non-ASCII character makes it wide", Text(vaString, "\xC3\xA9"), {0x12, 1, 0, 0, 0, 0xE9, 0x00}},
-        {"beyond the BMP as a surrogate pair", Text(vaWString, "\xF0\x9F\x98\x80"),
+        // Beyond ASCII, the smaller wide kind: UTF-8 when its bytes are fewer than two per UTF-16 unit.
+        {"UTF-8 as long as UTF-16 is UTF-16", Text(vaString, "\xC3\xA9"), {0x12, 1, 0, 0, 0, 0xE9, 0x00}},
+        {"UTF-8 one byte shorter is UTF-8", Text(vaWString, "a\xC3\xA9"), {0x14, 3, 0, 0, 0, 'a', 0xC3, 0xA9}},
+        {"UTF-8 one byte longer is UTF-16", Text(vaUTF8String, "\xE2\x82\xAC"), {0x12, 1, 0, 0, 0, 0xAC, 0x20}},
+        {"two digits and a CJK character are UTF-8", Text(vaWString, "12\xE5\xAD\x97"),
+         {0x14, 5, 0, 0, 0, '1', '2', 0xE5, 0xAD, 0x97}},
+        {"beyond U+FFFF, as long as its surrogate pair, is UTF-16", Text(vaUTF8String, "\xF0\x9F\x98\x80"),
          {0x12, 2, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE}},
+        {"beyond U+FFFF and one ASCII character is UTF-8", Text(vaWString, "\xF0\x9F\x98\x80!"),
+         {0x14, 5, 0, 0, 0, 0xF0, 0x9F, 0x98, 0x80, '!'}},
         {"a UTF-8 string kind is re-classified", Text(vaUTF8String, "x"), {0x06, 0x01, 'x'}},
         {"extended 1.5", Number(vaExtended, 1.5L), {0x05, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F}},
         {"extended keeps all 64 mantissa bits", Number(vaExtended, 0.1L),
@@ -80,6 +87,7 @@ TEST(FormStreamBinary, WriterChoosesThePlatformsKindsAndReaderReadsThemBack) {
         {"true", Value(vaTrue), {0x09}},
         {"false", Value(vaFalse), {0x08}},
         {"nil", Value(vaNil), {0x0D}},
+        {"Null is the end-of-list tag", Value(vaNull), {0x00}},
         {"identifier", Text(vaIdent, "alClient"), Bytes{0x07} + ShortString("alClient")},
         {"binary", Text(vaBinary, std::string("\x00\xFF", 2)), {0x0A, 2, 0, 0, 0, 0x00, 0xFF}},
         {"empty set", Set({}), {0x0B, 0x00}},
@@ -90,6 +98,8 @@ TEST(FormStreamBinary, WriterChoosesThePlatformsKindsAndReaderReadsThemBack) {
         {"collection items with and without order",
          Collection({{std::nullopt, {{"W", Integer(5)}}}, {300, {}}}),
          Bytes{0x0E, 0x01} + ShortString("W") + Bytes{0x02, 5, 0x00, 0x03, 0x2C, 0x01, 0x01, 0x00, 0x00}},
+        {"a collection item's Null value", Collection({{std::nullopt, {{"Value", Value(vaNull)}}}}),
+         Bytes{0x0E, 0x01} + ShortString("Value") + Bytes{0x00, 0x00, 0x00}},
     };
     for (const WrittenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,7 +204,6 @@ TEST(FormStreamBinary, MalformedStreamsSayWhereTheyGoWrong) {
         {"cut signature", Raw("TPF"), "offset 3: unexpected end of stream"},
         {"bad signature", Raw("TPF1") + ShortString("T"), "offset 0: missing signature 'TPF0'"},
         {"unknown tag", FormWithValue({0x16}), "offset 19: unknown value type 22"},
-        {"end-of-list tag as a value", FormWithValue({0x00}), "offset 19: an end-of-list tag where a value of P was expected"},
         {"unknown flag", Raw("TPF0") + Bytes{0xF8} + ShortString("T"), "offset 4: invalid object prefix 0xF8"},
         {"prefix without flags", Raw("TPF0") + Bytes{0xF0} + ShortString("T"), "offset 4: invalid object prefix 0xF0"},
         {"empty class name", Raw("TPF0") + Bytes{0, 0, 0, 0}, "offset 4: empty class name"},
@@ -231,6 +240,31 @@ TEST(FormStreamBinary, MalformedStreamsSayWhereTheyGoWrong) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadError(c.stream), std::string("form.bin: ") + c.message);
     }
+}
+
+TEST(FormStreamBinary, AStreamBehindAHeaderIsReadWhereItLiesWithTheFilesOffsets) {
+    const Bytes header = Raw("HEAD");
+    const Bytes stream = FormWithValue({0x02, 5});
+    const vcl::TStreamPlace behind_header{.Start = header.size(), .EndOfData = {}};
+    const FormObject read = ReadBinaryForm(header + stream, "form.res", nullptr, behind_header);
+    EXPECT_EQ(read.SourcePosition, 8u);
+    EXPECT_EQ(read.Properties.at(0).SourcePosition, 21u);
+    EXPECT_EQ(vcl::ConvertBinaryToText(header + stream, "form.res", nullptr, behind_header),
+              vcl::ConvertBinaryToText(stream, "form.bin", nullptr));
+
+    const auto error = [](const Bytes& bytes, const vcl::TStreamPlace& place) {
+        try {
+            ReadBinaryForm(bytes, "form.res", nullptr, place);
+        } catch (const EReadError& error) {
+            return error.Message();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(error(header + Raw("TPF1"), behind_header), "form.res: offset 4: missing signature 'TPF0'");
+    const Bytes cut = header + Bytes(stream.begin(), stream.end() - 1);
+    EXPECT_EQ(error(cut, behind_header), "form.res: offset 26: unexpected end of stream");
+    EXPECT_EQ(error(cut, {.Start = header.size(), .EndOfData = "the entry is too short"}),
+              "form.res: offset 26: the entry is too short");
 }
 
 // One tree holding every kind, flags and nesting: a good stream to cut short.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -99,6 +100,14 @@ protected:
         return run;
     }
 
+    // formconv with `options` on `input`, written to the file "input", to the file "output".
+    ToolRun ConvertInput(std::vector<std::string> options, std::string_view input) const {
+        WriteFile(In("input"), input);
+        options.push_back(In("input"));
+        options.push_back(In("output"));
+        return Formconv(options);
+    }
+
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(directory_))
@@ -134,7 +143,7 @@ struct FailureCase {
     const char* name;
     std::vector<std::string> options;
     std::string input;
-    const char* message;  // after the input's path
+    std::string message;  // after the input's path
 };
 
 TEST_F(FormconvTool, AFailedConversionReportsWhereAndLeavesTheOutputAlone) {
@@ -209,18 +218,20 @@ TEST_F(FormconvTool, UsageErrorsPrintTheUsageAndExitWithTwo) {
         {{"a", "b", "c"}, "expected INPUT and OUTPUT"},
         {{"--to-bin", "a", "b"}, "unknown option '--to-bin'"},
         {{"--to-text", "--to-binary", "a", "b"}, "--to-binary and --to-text exclude each other"},
+        {{"--to-text", "--resource", "a", "b"}, "--resource is for binary OUTPUT, not --to-text"},
     };
     for (const UsageCase& c : cases) {
         const ToolRun run = Formconv(c.arguments);
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_EQ(run.err, std::string("formconv: ") + c.problem +
-                               "\nusage: formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT\n");
+                               "\nusage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT\n");
     }
     EXPECT_EQ(Files(), std::vector<std::string>{});
 
     const ToolRun help = Formconv({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT\n")) << help.out;
+    EXPECT_NE(help.out.find("With --resource it is the resource entry"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
 
@@ -284,6 +295,8 @@ TEST_F(FormconvTool, TextThatIsNotInItsEncodingIsRefusedWithItsPlace) {
          ":2:15: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
         {"byte order mark and then not UTF-8", {}, "\xEF\xBB\xBF\xFF",
          ":1:1: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
+        {"UTF-16 text, whose mark starts as a resource entry does", {}, std::string("\xFF\xFEo\x00", 4),
+         ":1:1: error: not UTF-8; give the file's code page with --encoding (for example --encoding cp1252)\n"},
         {"a byte the code page lacks", {"--encoding", "cp1251"}, "object Form1: TForm1\n  Caption = '\xE0\x98'\nend\n",
          ":2:15: error: byte 0x98 is not a character in cp1251\n"},
         {"a double-byte character cut off", {"--encoding", "cp932"}, "object Form1: TForm1\n\x82",
@@ -293,11 +306,7 @@ TEST_F(FormconvTool, TextThatIsNotInItsEncodingIsRefusedWithItsPlace) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(In("input"), c.input);
-        std::vector<std::string> arguments = c.options;
-        arguments.push_back(In("input"));
-        arguments.push_back(In("output"));
-        const ToolRun run = Formconv(arguments);
+        const ToolRun run = ConvertInput(c.options, c.input);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, In("input").string() + c.message);
         EXPECT_FALSE(fs::exists(In("output")));
@@ -346,6 +355,130 @@ TEST_F(FormconvTool, BinaryOutputToATerminalIsRefused) {
     EXPECT_TRUE(run.err.starts_with("formconv: will not write a binary stream to a terminal")) << run.err;
     close(terminal_end);
     close(terminal);
+}
+
+// A resource entry as the designer saves a form: type RCDATA, the name, memory flags, size.
+std::string ResourceEntry(std::string_view name, std::string_view stream) {
+    const auto size = static_cast<std::uint32_t>(stream.size());
+    std::string entry = std::string("\xFF\x0A\x00", 3) + std::string(name) + std::string("\x00\x30\x10", 3);
+    for (int i = 0; i < 4; ++i) entry += static_cast<char>(size >> (8 * i));
+    return entry + std::string(stream);
+}
+
+TEST_F(FormconvTool, ResourceEntriesAreReadAndWrittenOnRequest) {
+    WriteFile(In("form.txt"), SampleText);
+    ASSERT_EQ(Formconv({In("form.txt"), In("form.bin")}).status, 0);
+    const std::string stream = ReadFile(In("form.bin"));
+
+    const ToolRun to_entry = Formconv({"--to-binary", "--resource", In("form.txt"), In("form.res")});
+    ASSERT_EQ(to_entry.status, 0) << to_entry.err;
+    EXPECT_EQ(ReadFile(In("form.res")), ResourceEntry("TMAINFORM", stream)) << "named after the class, flags 30 10";
+    EXPECT_EQ(Formconv({"--resource", In("form.txt"), In("chosen.res")}).status, 0) << "the direction from INPUT";
+    EXPECT_EQ(ReadFile(In("chosen.res")), ReadFile(In("form.res")));
+
+    EXPECT_EQ(Formconv({In("form.res"), In("from-entry.txt")}).status, 0) << "an entry is binary";
+    EXPECT_EQ(ReadFile(In("from-entry.txt")), SampleText);
+    WriteFile(In("ordinal.res"), std::string("\xFF\x0A\x00\xFF\x07\x00", 6) + ResourceEntry("", stream).substr(4));
+    const ToolRun ordinal = Formconv({"--to-text", In("ordinal.res"), In("from-ordinal.txt")});
+    EXPECT_EQ(ordinal.status, 0) << ordinal.err;
+    EXPECT_EQ(ReadFile(In("from-ordinal.txt")), SampleText) << "a name given as an ordinal";
+
+    WriteFile(In("wide.txt"), "object Form1: TF\xC3\xB6rm\nend\n");
+    const ToolRun wide = Formconv({"--to-binary", "--resource", In("wide.txt"), In("wide.res")});
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_EQ(wide.err, In("wide.txt").string() +
+                            ":1:1: the resource entry is named after the root object's class, and 'TF\xC3\xB6rm' is "
+                            "not ASCII\n");
+    EXPECT_FALSE(fs::exists(In("wide.res")));
+    const ToolRun from_binary = Formconv({"--resource", In("form.res"), In("again.res")});
+    EXPECT_EQ(from_binary.status, 2);
+    EXPECT_TRUE(from_binary.err.starts_with("formconv: --resource is for binary OUTPUT, and INPUT is binary"))
+        << from_binary.err;
+}
+
+TEST_F(FormconvTool, AResourceEntryThatDoesNotHoldItsStreamIsALocatedError) {
+    WriteFile(In("form.txt"), SampleText);
+    ASSERT_EQ(Formconv({In("form.txt"), In("form.bin")}).status, 0);
+    const std::string stream = ReadFile(In("form.bin"));
+    const std::string entry = ResourceEntry("TMAINFORM", stream);  // the size at 15, the stream at 19
+    const std::string size_short = ResourceEntry("TMAINFORM", stream.substr(0, stream.size() - 1)) + stream.back();
+    const std::string size = std::to_string(stream.size());
+    const std::string one_less = std::to_string(stream.size() - 1);
+    const FailureCase cases[] = {
+        {"the type cut short", {}, std::string("\xFF\x0A", 2),
+         ": offset 2: the resource header is cut short inside its type\n"},
+        {"line ends converted", {}, "\xFF\x0D" + entry.substr(1),
+         ": offset 1: the header looks converted as text: CR LF in place of LF\n"},
+        {"not RCDATA", {}, "\xFF\x05" + entry.substr(2), ": offset 1: resource type 5, not RCDATA (10), which holds a form\n"},
+        {"the name cut short", {}, entry.substr(0, 8), ": offset 8: the resource header is cut short inside its name\n"},
+        {"the ordinal cut short", {"--to-text"}, std::string("\xFF\x0A\x00\xFF\x07", 5),
+         ": offset 5: the resource header is cut short inside its name\n"},
+        {"the flags cut short", {}, entry.substr(0, 14),
+         ": offset 14: the resource header is cut short inside its memory flags\n"},
+        {"the size cut short", {}, entry.substr(0, 18), ": offset 18: the resource header is cut short inside its size\n"},
+        {"a size beyond the file", {}, entry.substr(0, entry.size() - 1),
+         ": offset 15: the resource entry's size of " + size + " bytes goes past the end of the file (" + one_less +
+             " bytes follow the header)\n"},
+        {"a size short of the stream's end", {}, size_short,
+         ": offset " + std::to_string(entry.size() - 1) + ": the stream goes on past the " + one_less +
+             " bytes that the resource header gives it\n"},
+        {"bytes after the entry", {}, entry + std::string(1, '\0'),
+         ": offset " + std::to_string(entry.size()) + ": 1 byte follows the resource entry, whose size ends it here\n"},
+        {"the stream's own fault at its offset in the file", {}, ResourceEntry("TMAINFORM", "TPF1" + stream.substr(4)),
+         ": offset 19: missing signature 'TPF0'\n"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = ConvertInput(c.options, c.input);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, In("input").string() + c.message);
+        EXPECT_FALSE(fs::exists(In("output"))) << "nothing is written";
+
+        // The check reads it the same way, and says so as "FILE: offset N: error: MESSAGE".
+        const std::string message = c.message;
+        const std::size_t after_offset = message.find(": ", 1) + 2;
+        const ToolRun check = Formconv({"--check", In("input")});
+        EXPECT_EQ(check.status, 1);
+        EXPECT_EQ(check.out,
+                  In("input").string() + message.substr(0, after_offset) + "error: " + message.substr(after_offset));
+    }
+}
+
+// The binary forms beside the text ones, as an IDE saved them: resource entries. Those whose
+// strings follow the writer's rule come back as the same bytes; b03's 8-bit strings in a legacy
+// code page come back as the same text, in the wide kinds.
+TEST_F(FormconvTool, BinaryFormsFromTheWildComeBackThroughText) {
+    const fs::path corpus = fs::path(FormsFromTheWild) / "binary";
+    ASSERT_TRUE(fs::is_directory(corpus)) << corpus << " is missing: the corpus lives beside the repository";
+    for (const char* name : {"b01.dfm", "b02.dfm", "b04.dfm", "b05.dfm"}) {
+        SCOPED_TRACE(name);
+        const ToolRun to_text = Formconv({corpus / name, In("text.dfm")});
+        ASSERT_EQ(to_text.status, 0) << to_text.err;
+        const ToolRun back = Formconv({"--to-binary", "--resource", In("text.dfm"), In("again.dfm")});
+        ASSERT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(ReadFile(In("again.dfm")), ReadFile(corpus / name));
+        if (std::string_view(name) == "b04.dfm") {
+            EXPECT_NE(ReadFile(In("text.dfm")).find("Value = Null\n"), std::string::npos);
+        }
+    }
+
+    const ToolRun legacy = Formconv({"--encoding", "cp1251", corpus / "b03.dfm", In("legacy.txt")});
+    ASSERT_EQ(legacy.status, 0) << legacy.err;
+    EXPECT_NE(ReadFile(In("legacy.txt")).find("#10"), std::string::npos) << "Cyrillic (U+04xx), not Latin-1";
+    ASSERT_EQ(Formconv({"--resource", In("legacy.txt"), In("legacy.dfm")}).status, 0);
+    const ToolRun legacy_back = Formconv({In("legacy.dfm"), In("legacy-again.txt")});
+    ASSERT_EQ(legacy_back.status, 0) << legacy_back.err;
+    EXPECT_EQ(ReadFile(In("legacy-again.txt")), ReadFile(In("legacy.txt")));
+
+    for (const char* name : {"b01.dfm", "b02.dfm", "b03.dfm", "b04.dfm", "b05.dfm"}) {
+        SCOPED_TRACE(name);
+        const ToolRun check = Formconv({"--check", corpus / name});
+        EXPECT_TRUE(check.status == 0 || check.status == 1) << check.status << check.err;
+        EXPECT_EQ(check.err, "");
+        std::istringstream lines(check.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with((corpus / name).string() + ": offset ")) << line;
+    }
 }
 
 // Real descriptions, as the tools of 121 programs saved them: each goes text -> binary ->

@@ -53,6 +53,7 @@ private:
 struct PeerTest : ::testing::Test {
     Log log;
     FakeFactory factory{log};
+    const vcl::TScopedPeerFactory installed{&factory};  // goes after the controls
     std::unique_ptr<TComponent> owner = std::make_unique<TComponent>(nullptr);
     vcl::TForm* form = Make<vcl::TForm>(nullptr, "Form");
     vcl::TPanel* panel = Make<vcl::TPanel>(form, "Panel");
@@ -61,13 +62,11 @@ struct PeerTest : ::testing::Test {
     vcl::TMemo* memo = Make<vcl::TMemo>(hidden, "Memo");
 
     void SetUp() override {
-        vcl::SetPeerFactory(&factory);
         hidden->Hide();
         memo->Lines()->Add("first");
     }
     void TearDown() override {
         owner.reset();
-        vcl::SetPeerFactory(nullptr);
     }
     template <typename Control>
     Control* Make(TWinControl* parent, const char* name) {

@@ -41,7 +41,8 @@ std::string ReadFile(const std::string& path) {
 
 // The writer's choice, from the format's rules rather than from the writer's own code: the
 // narrowest integer that holds the value; a string of ASCII only and at most 255 bytes as a
-// short string, longer ASCII as a long one, anything else as a wide string.
+// short string, longer ASCII as a long one; anything else as UTF-8 when that takes fewer bytes
+// than UTF-16, else as UTF-16.
 TValueType ExpectedIntegerKind(std::int64_t value) {
     auto fits = [value](auto narrow) {
         using Narrow = decltype(narrow);
@@ -54,8 +55,13 @@ TValueType ExpectedIntegerKind(std::int64_t value) {
 }
 
 TValueType ExpectedStringKind(const std::string& text) {
-    for (unsigned char c : text)
-        if (c >= 0x80) return TValueType::vaWString;
+    std::size_t utf16_bytes = 0;
+    bool ascii = true;
+    for (unsigned char c : text) {
+        ascii = ascii && c < 0x80;
+        if ((c & 0xC0) != 0x80) utf16_bytes += c >= 0xF0 ? 4 : 2;  // a character's lead byte
+    }
+    if (!ascii) return text.size() < utf16_bytes ? TValueType::vaUTF8String : TValueType::vaWString;
     return text.size() <= 255 ? TValueType::vaString : TValueType::vaLString;
 }
 

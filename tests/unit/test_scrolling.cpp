@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
+#include "vcl/exception.h"
+#include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 
@@ -109,6 +113,69 @@ TEST_F(ScrollTest, FocusingAControlScrollsItIntoView) {
     form->SetActiveControl(far);
     EXPECT_GE(far->Top(), 0);
     EXPECT_LE(far->Top() + far->Height(), box->ClientHeight());
+}
+
+}  // namespace
+
+namespace {
+
+// A control whose bounds, once, are refused after they were set: an override that raises.
+class TBalkingPanel : public vcl::TPanel {
+public:
+    using TPanel::TPanel;
+    bool balk = false;
+
+protected:
+    void BoundsChanged() override {
+        TPanel::BoundsChanged();
+        if (std::exchange(balk, false)) throw vcl::EInvalidOperation("balked");
+    }
+};
+
+struct BalkCase {
+    const char* operation;  // what makes the container move the child
+    vcl::TAlign align;      // the child's
+    std::function<void(vcl::TFrame&, vcl::TControl& far)> before, raising;
+};
+
+// Whatever the container was doing when the child raised (aligning, scrolling, clamping the
+// position to a shrunken range), it aligns and scrolls as before afterwards.
+TEST(ScrollBars, AChildThatRaisesOnceLeavesAlignmentAndScrollBarsWorking) {
+    const BalkCase cases[] = {
+        {"aligning on a resize", vcl::TAlign::alTop, {}, [](vcl::TFrame& box, vcl::TControl&) { box.SetBounds(0, 0, 260, 260); }},
+        {"scrolling", vcl::TAlign::alNone, {}, [](vcl::TFrame& box, vcl::TControl&) { box.ScrollTo(0, 40); }},
+        {"clamping the position", vcl::TAlign::alNone, [](vcl::TFrame& box, vcl::TControl&) { box.ScrollTo(0, 100); },
+         [](vcl::TFrame&, vcl::TControl& far) { far.Hide(); }},
+    };
+    for (const BalkCase& c : cases) {
+        TComponent owner(nullptr);
+        auto* box = new vcl::TFrame(&owner);
+        box->SetAutoScroll(true);
+        box->SetBounds(0, 0, 200, 200);
+        auto* balking = new TBalkingPanel(&owner);
+        balking->SetBounds(10, 10, 50, 50);
+        balking->SetParent(box);
+        balking->SetAlign(c.align);
+        auto* far = new vcl::TButton(&owner);
+        far->SetBounds(0, 400, 75, 25);
+        far->SetParent(box);
+        if (c.before) c.before(*box, *far);
+        balking->balk = true;
+        EXPECT_THROW(c.raising(*box, *far), vcl::EInvalidOperation) << c.operation;
+
+        auto* bottom = new vcl::TPanel(&owner);
+        bottom->SetParent(box);
+        bottom->SetAlign(vcl::TAlign::alBottom);
+        EXPECT_EQ(bottom->Top() + bottom->Height(), box->ClientHeight()) << c.operation << ": alignment";
+        EXPECT_EQ(bottom->Width(), box->ClientWidth()) << c.operation << ": alignment";
+        auto* farther = new vcl::TButton(&owner);
+        farther->SetBounds(0, 900, 75, 25);
+        farther->SetParent(box);
+        EXPECT_TRUE(box->VertScrollBar().Visible) << c.operation << ": scroll bars";
+        EXPECT_EQ(box->VertScrollBar().Range, 925 + box->VertScrollBar().Position) << c.operation << ": scroll bars";
+        box->ScrollTo(0, 10);
+        EXPECT_EQ(box->VertScrollBar().Position, 10) << c.operation << ": scrolling";
+    }
 }
 
 }  // namespace

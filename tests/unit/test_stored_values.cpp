@@ -132,4 +132,27 @@ TEST(StoredValues, ExtremeBoundsKeepTheModelDefined) {
     }
 }
 
+// clDefault is each class's own colour, for a control and for its font alike.
+TEST(StoredValues, ClDefaultIsTheClassesOwnColour) {
+    vcl::TForm form(nullptr, 0);
+    form.SetColor(0x0000FF);  // red: what none of them defaults to
+    Read(form, "object F: TForm\n  object M: TMemo\n    Color = clDefault\n    Font.Color = clDefault\n  end\n"
+               "  object P: TPanel\n    Color = clDefault\n  end\nend\n");
+    auto* frame = new vcl::TFrame(&form);  // placed by code, as the program's frames are
+    frame->SetName("Frame");
+    frame->SetParent(&form);
+    frame->SetColor(vcl::clDefault);
+    const struct {
+        const char* name;
+        vcl::TColor color;
+    } cases[] = {{"M", vcl::clWindow}, {"P", vcl::clBtnFace}, {"Frame", vcl::clBtnFace}};
+    for (const auto& c : cases) {
+        const auto* control = static_cast<const vcl::TControl*>(form.FindComponent(c.name));
+        ASSERT_TRUE(control) << c.name;
+        EXPECT_EQ(control->Color(), c.color) << c.name;
+        EXPECT_FALSE(control->ParentColor()) << c.name << ": a colour of its own, as any stored one";
+    }
+    EXPECT_EQ(static_cast<const vcl::TControl*>(form.FindComponent("M"))->Font()->Color(), vcl::clWindowText);
+}
+
 }  // namespace

@@ -1,11 +1,10 @@
 #include "check_report.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "form_files.h"
+#include "resource_entry.h"
 #include "vcl/exception.h"
 
 namespace formconv {
@@ -51,14 +50,16 @@ std::optional<LoadedDescription> LoadDescription(const std::string& file, std::o
         out << file << ": error: " << error.what() << '\n';
         return std::nullopt;
     }
-    const bool binary = std::string_view(content).starts_with("TPF0");
+    const bool binary = IsBinaryForm(content);
     ProblemPrinter printer(out, file, binary ? vcl::TFormSource::Binary : vcl::TFormSource::Text);
     try {
-        if (binary)
-            return LoadedDescription{
-                vcl::ReadBinaryForm(
-                    std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()), file),
-                vcl::TFormSource::Binary};
+        if (binary) {
+            const BinaryFormFile stream(content, file);
+            LoadedDescription loaded{vcl::ReadBinaryForm(stream.Bytes(), file, nullptr, stream.Place()),
+                                     vcl::TFormSource::Binary};
+            stream.CheckNothingFollows();
+            return loaded;
+        }
         return LoadedDescription{vcl::ParseTextForm(content, file), vcl::TFormSource::Text};
     } catch (const vcl::Exception& error) {
         printer.ReportLocated(error.Message());

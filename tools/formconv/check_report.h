@@ -45,7 +45,7 @@ struct LoadedDescription {
     vcl::TFormSource Kind;
 };
 
-// Reads and parses `file` (a binary stream when it starts with the signature, else text);
+// Reads and parses `file` (binary when it is a bare stream or a resource entry, else text);
 // nothing, with the problem printed to `out`, when it cannot.
 std::optional<LoadedDescription> LoadDescription(const std::string& file, std::ostream& out);
 

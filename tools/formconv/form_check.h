@@ -15,7 +15,7 @@ inline constexpr std::string_view CheckHelp =
     "  Reads each text or binary description through the layer's own reader into a stand-in\n"
     "  root, with the layer's control classes and no display, and prints one line per problem:\n"
     "    FILE:LINE:COL: error: MESSAGE       for a text description\n"
-    "    FILE: offset N: error: MESSAGE      for a binary stream\n"
+    "    FILE: offset N: error: MESSAGE      for a binary form (N counts from the file's start)\n"
     "  It checks classes, property names, value kinds, identifiers, ranges, duplicate names\n"
     "  within an owner, and which classes may hold which. Exit status: 0 clean, 1 problems,\n"
     "  2 usage error.\n"

@@ -1,7 +1,8 @@
-// formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT
+// formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT
 // formconv --check [--root CLASS=BASE]... FILE...   (form_check.h)
-// Converts a form description between its text form and the binary stream. The direction
-// follows from INPUT unless given: a file that starts with the stream's signature becomes text.
+// Converts a form description between its text form and the binary stream, bare or in the
+// resource entry that the designer saves (resource_entry.h). The direction follows from INPUT
+// unless given: a binary form, either way, becomes text.
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -9,10 +10,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form_check.h"
 #include "form_files.h"
+#include "form_stream_events.h"
+#include "resource_entry.h"
 #include "text_decoding.h"
 #include "vcl/code_page.h"
 #include "vcl/exception.h"
@@ -24,12 +28,21 @@ enum class Direction { ToBinary, ToText };
 
 enum ExitStatus { Success = 0, ConversionFailed = 1, UsageError = 2 };
 
-constexpr std::string_view Usage = "usage: formconv [--to-binary | --to-text] [--encoding NAME] INPUT OUTPUT";
+constexpr std::string_view Usage =
+    "usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT";
 
 constexpr std::string_view Help =
     "Converts a form description between its text form and its binary stream.\n"
-    "Without an option the direction follows from INPUT: a binary stream (starting with\n"
-    "\"TPF0\") becomes text, anything else is read as text and becomes binary.\n"
+    "Without an option the direction follows from INPUT: a binary form becomes text, anything\n"
+    "else is read as text and becomes binary. A binary form is either the bare stream, which\n"
+    "starts with \"TPF0\", or the resource entry that holds it as the designer saves a form to\n"
+    "disk (it starts with the byte FF: the type RCDATA, the name, memory flags, the stream's\n"
+    "size, then the stream); formconv reads both.\n"
+    "Binary OUTPUT is the bare stream, which the program's build puts into its resource table.\n"
+    "With --resource it is the resource entry instead, named after the root object's class in\n"
+    "upper case, with the memory flags 30 10, as the designer saves it.\n"
+    "Strings beyond ASCII are stored as UTF-8 where that is shorter than UTF-16, else as\n"
+    "UTF-16, the choice the designer makes; a Null value (the tag 00) is Null in the text.\n"
     "A text INPUT is UTF-8 (with or without a byte order mark) unless --encoding names its\n"
     "code page as iconv names it (cp1251, cp1252, latin1, ...; `iconv -l` lists them). For a\n"
     "binary INPUT, --encoding is the code page of its 8-bit strings (Latin-1 without it).\n"
@@ -38,8 +51,11 @@ constexpr std::string_view Help =
     "OUTPUT is left untouched when it already holds the result, and is never changed\n"
     "when the conversion fails. Exit status: 0 done, 1 conversion failed, 2 usage error.\n";
 
+enum class BinaryOutput { Stream, ResourceEntry };
+
 struct Arguments {
     std::optional<Direction> ChosenDirection;
+    BinaryOutput Binary = BinaryOutput::Stream;
     std::optional<std::string> Encoding;
     std::vector<std::string> Files;
 };
@@ -50,18 +66,60 @@ int UsageFailure(std::string_view problem) {
 }
 
 Direction DirectionOf(std::string_view content, std::optional<Direction> chosen) {
-    return chosen.value_or(content.starts_with("TPF0") ? Direction::ToText : Direction::ToBinary);
+    return chosen.value_or(formconv::IsBinaryForm(content) ? Direction::ToText : Direction::ToBinary);
+}
+
+// Passes the parser's events on to the writer, checking on the way that the root's class can
+// name a resource entry, before anything is written.
+class ResourceNameCheck final : public vcl::detail::FormObjectSink {
+public:
+    ResourceNameCheck(vcl::detail::FormObjectSink& writer, std::string_view file) : writer_(writer), file_(file) {}
+
+    void BeginObject(const vcl::FormObject& header) override {
+        if (root_class_.empty()) {
+            if (!formconv::CanNameResourceEntry(header.ClassName))
+                throw vcl::EParserError(vcl::Format(
+                    "%s:%d:%d: the resource entry is named after the root object's class, and '%s' is not ASCII",
+                    {file_, std::to_string(header.SourcePosition), std::to_string(header.SourceColumn),
+                     header.ClassName}));
+            root_class_ = header.ClassName;
+        }
+        writer_.BeginObject(header);
+    }
+    void Property(const vcl::FormProperty& property) override { writer_.Property(property); }
+    void EndObject() override { writer_.EndObject(); }
+
+    const std::string& RootClass() const noexcept { return root_class_; }
+
+private:
+    vcl::detail::FormObjectSink& writer_;
+    std::string_view file_;
+    std::string root_class_;
+};
+
+std::vector<std::uint8_t> ToResourceEntry(std::string_view text, const std::string& input) {
+    std::string root_class;
+    std::vector<std::uint8_t> stream = vcl::detail::WriteBinaryForm(
+        [&](vcl::detail::FormObjectSink& writer) {
+            ResourceNameCheck check(writer, input);
+            vcl::detail::ParseTextForm(text, input, check);
+            root_class = check.RootClass();
+        },
+        text.size() + 64);
+    if (stream.size() > UINT32_MAX)
+        throw vcl::EFilerError(input + ": the stream is too large for a resource entry's 32-bit size");
+    return formconv::ResourceEntry(root_class, std::move(stream));
 }
 
 // Converts without building the tree in between, and writes OUTPUT.
-void Convert(const std::string& input, std::string_view content, Direction direction, vcl::TCodePage* code_page,
-             const std::string& output) {
+void Convert(const std::string& input, std::string_view content, Direction direction, BinaryOutput binary,
+             vcl::TCodePage* code_page, const std::string& output) {
     if (direction == Direction::ToText) {
-        const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content.data()),
-                                                  content.size());
         std::string text;
         try {
-            text = vcl::ConvertBinaryToText(bytes, input, code_page);
+            const formconv::BinaryFormFile file(content, input);
+            text = vcl::ConvertBinaryToText(file.Bytes(), input, code_page, file.Place());
+            file.CheckNothingFollows();
         } catch (const vcl::EReadError&) {
             throw;  // names the input already
         } catch (const vcl::EFilerError& error) {
@@ -72,7 +130,8 @@ void Convert(const std::string& input, std::string_view content, Direction direc
     }
     std::string decoded;
     const std::string_view text = formconv::DecodeTextInput(content, code_page, input, decoded);
-    const std::vector<std::uint8_t> bytes = vcl::ConvertTextToBinary(text, input);
+    const std::vector<std::uint8_t> bytes =
+        binary == BinaryOutput::ResourceEntry ? ToResourceEntry(text, input) : vcl::ConvertTextToBinary(text, input);
     formconv::ReplaceIfChanged(output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
@@ -92,6 +151,9 @@ int main(int argc, char** argv) {
             direction = Direction::ToBinary;
         } else if (argument == "--to-text") {
             direction = Direction::ToText;
+        } else if (argument == "--resource") {
+            arguments.Binary = BinaryOutput::ResourceEntry;
+            continue;
         } else if (argument == "--encoding" || argument.starts_with("--encoding=")) {
             if (argument == "--encoding" && i + 1 == argc) return UsageFailure("--encoding needs a NAME");
             const std::string_view name = argument == "--encoding" ? std::string_view(argv[++i]) : argument.substr(11);
@@ -109,6 +171,8 @@ int main(int argc, char** argv) {
         arguments.ChosenDirection = direction;
     }
     if (arguments.Files.size() != 2) return UsageFailure("expected INPUT and OUTPUT");
+    if (arguments.ChosenDirection == Direction::ToText && arguments.Binary == BinaryOutput::ResourceEntry)
+        return UsageFailure("--resource is for binary OUTPUT, not --to-text");
     const std::string& input = arguments.Files[0];
     const std::string& output = arguments.Files[1];
     std::unique_ptr<vcl::TCodePage> code_page;
@@ -121,10 +185,12 @@ int main(int argc, char** argv) {
         const formconv::InputFile file(input);
         const std::string_view content = file.Bytes();
         const Direction direction = DirectionOf(content, arguments.ChosenDirection);
+        if (direction == Direction::ToText && arguments.Binary == BinaryOutput::ResourceEntry)
+            return UsageFailure("--resource is for binary OUTPUT, and INPUT is binary: it becomes text");
         if (direction == Direction::ToBinary && formconv::IsStandardStream(output) &&
             formconv::StandardOutputIsTerminal())
             return UsageFailure("will not write a binary stream to a terminal; redirect standard output or name an OUTPUT file");
-        Convert(formconv::DisplayName(input), content, direction, code_page.get(), output);
+        Convert(formconv::DisplayName(input), content, direction, arguments.Binary, code_page.get(), output);
         return Success;
     } catch (const vcl::Exception& error) {
         std::cerr << error.Message() << '\n';

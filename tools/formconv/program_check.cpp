@@ -66,7 +66,7 @@ int CheckProgramForms(std::span<const vcl::TClassInfo* const> classes, const std
         files[vcl::AsciiUpperCase(argument.substr(0, equals))] = std::string(argument.substr(equals + 1));
     }
     FileDescriptions descriptions(std::move(files), out);
-    vcl::SetDescriptionSource(&descriptions);
+    const vcl::TScopedDescriptionSource installed(&descriptions);
     for (const vcl::TClassInfo* info : classes) {
         if (descriptions.WasRead(info->Name) || !info->Create) continue;
         try {
@@ -78,7 +78,6 @@ int CheckProgramForms(std::span<const vcl::TClassInfo* const> classes, const std
             descriptions.Problem();
         }
     }
-    vcl::SetDescriptionSource(nullptr);
     return descriptions.Problems() > 0 ? 1 : 0;
 }
 

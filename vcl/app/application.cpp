@@ -8,7 +8,13 @@
 namespace vcl {
 
 TApplication* Application = nullptr;
-TStartupHook StartupHook = nullptr;
+
+namespace {
+TStartupHook startup_hook = nullptr;
+}  // namespace
+
+template <>
+TStartupHook& THookSlot<TStartupHook>::Installed() noexcept { return startup_hook; }
 
 constinit const TClassInfo TApplication::ClassInfo{.Name = "TApplication", .Parent = &TComponent::ClassInfo};
 
@@ -30,21 +36,22 @@ std::optional<TIconImage> LoadMainIcon() {
 std::string UnexpectedErrorText() { return "An unexpected error occurred that the program could not report."; }
 
 TApplication::TApplication(TPlatform& platform, std::string_view title)
-    : TComponent(nullptr), platform_(platform), title_(title), icon_(LoadMainIcon()) {
+    : TComponent(nullptr),
+      platform_(platform),
+      title_(title),
+      icon_(LoadMainIcon()),
+      installed_peers_(&platform_.Peers()),
+      installed_hooks_(this) {
     if (icon_) platform_.SetApplicationIcon(*icon_);
-    SetPeerFactory(&platform_.Peers());
-    SetApplicationHooks(this);
 }
 
 TApplication::~TApplication() {
     // The forms go first, while the peers' factory and these hooks still work for them.
     DestroyComponents();
-    SetApplicationHooks(nullptr);
-    SetPeerFactory(nullptr);
 }
 
 void TApplication::Initialize() {
-    if (StartupHook) StartupHook();
+    if (startup_hook) startup_hook();
 }
 
 void TApplication::FormCreated(TComponent* form) {

@@ -6,7 +6,8 @@ namespace {
 TApplicationHooks* installed_hooks = nullptr;
 }  // namespace
 
-void SetApplicationHooks(TApplicationHooks* hooks) noexcept { installed_hooks = hooks; }
+template <>
+TApplicationHooks*& THookSlot<TApplicationHooks*>::Installed() noexcept { return installed_hooks; }
 TApplicationHooks* ApplicationHooks() noexcept { return installed_hooks; }
 
 }  // namespace vcl

@@ -3,6 +3,7 @@
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/fault_hook.h"
+#include "vcl/scoped_value.h"
 #include "vcl/win_control.h"
 
 namespace vcl {
@@ -130,13 +131,13 @@ void TControl::SetParentFont(bool parent_font) {
 
 void TControl::ParentFontChanged() {
     if (!parent_font_ || !parent_) return;
-    copying_parent_font_ = true;
+    const TScopedValue copying(copying_parent_font_, true);
     font_->Assign(*parent_->Font());
-    copying_parent_font_ = false;
 }
 
 void TControl::SetColor(TColor color) {
     parent_color_ = false;
+    if (color == clDefault) color = default_color_;
     if (color == color_) return;
     color_ = color;
     ColorChanged();
@@ -154,7 +155,7 @@ void TControl::ParentColorChanged() {
 }
 
 void TControl::SetColorDefault(TColor color, bool parent_color) noexcept {
-    color_ = color;
+    color_ = default_color_ = color;
     parent_color_ = parent_color;
 }
 

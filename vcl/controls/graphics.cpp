@@ -47,6 +47,7 @@ void TFont::SetCharset(std::uint8_t charset) {
 }
 
 void TFont::SetColor(TColor color) {
+    if (color == clDefault) color = clWindowText;  // a font's own colour
     if (color_ == color) return;
     color_ = color;
     Changed();

@@ -10,7 +10,8 @@ namespace {
 TDescriptionSource* installed_source = nullptr;
 }  // namespace
 
-void SetDescriptionSource(TDescriptionSource* source) noexcept { installed_source = source; }
+template <>
+TDescriptionSource*& THookSlot<TDescriptionSource*>::Installed() noexcept { return installed_source; }
 
 void ReadDescription(TComponent& root, const TClassInfo& info) {
     if (installed_source) return installed_source->ReadDescription(root, info);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "vcl/class_table_builders.h"
+#include "vcl/scoped_value.h"
 
 namespace vcl {
 
@@ -57,40 +58,46 @@ void TScrollingWinControl::ControlChanged(TControl* child) {
 
 void TScrollingWinControl::UpdateScrollBars() {
     if (updating_ || (ComponentState() & (csLoading | csDestroying))) return;
-    updating_ = true;
-    TScrollBarState horizontal = horizontal_;
-    TScrollBarState vertical = vertical_;
-    horizontal.Range = vertical.Range = 0;
-    if (auto_scroll_) {
-        // Measured in content coordinates, so the range does not move when the content does.
-        for (int i = 0; i < ControlCount(); ++i) {
-            const TControl* control = Controls(i);
-            if (!control->Visible()) continue;
-            const std::int64_t right = std::int64_t{control->Left()} + control->Width() + horizontal_.Position;
-            const std::int64_t bottom = std::int64_t{control->Top()} + control->Height() + vertical_.Position;
-            horizontal.Range = std::max(horizontal.Range, SaturateToInt(right));
-            vertical.Range = std::max(vertical.Range, SaturateToInt(bottom));
+    bool changed = false;
+    bool client_changed = false;
+    {
+        const TScopedValue updating(updating_, true);
+        TScrollBarState horizontal = horizontal_;
+        TScrollBarState vertical = vertical_;
+        horizontal.Range = vertical.Range = 0;
+        if (auto_scroll_) {
+            // Measured in content coordinates, so the range does not move when the content does.
+            for (int i = 0; i < ControlCount(); ++i) {
+                const TControl* control = Controls(i);
+                if (!control->Visible()) continue;
+                const std::int64_t right = std::int64_t{control->Left()} + control->Width() + horizontal_.Position;
+                const std::int64_t bottom = std::int64_t{control->Top()} + control->Height() + vertical_.Position;
+                horizontal.Range = std::max(horizontal.Range, SaturateToInt(right));
+                vertical.Range = std::max(vertical.Range, SaturateToInt(bottom));
+            }
         }
+        TRect area{0, 0, Width(), Height()};
+        AdjustClientRect(area);
+        const TScrollBarNeed need =
+            NeededScrollBars(area.Width(), area.Height(), horizontal.Range, vertical.Range, ScrollBarExtent());
+        horizontal.Visible = auto_scroll_ && need.Horizontal;
+        vertical.Visible = auto_scroll_ && need.Vertical;
+        horizontal.Page = std::max(0, SaturatingSub(area.Width(), vertical.Visible ? ScrollBarExtent() : 0));
+        vertical.Page = std::max(0, SaturatingSub(area.Height(), horizontal.Visible ? ScrollBarExtent() : 0));
+        const int old_horizontal = horizontal_.Position;
+        const int old_vertical = vertical_.Position;
+        horizontal.Position = std::clamp(old_horizontal, 0, horizontal.MaxPosition());
+        vertical.Position = std::clamp(old_vertical, 0, vertical.MaxPosition());
+        changed = !(horizontal == horizontal_ && vertical == vertical_);
+        client_changed = horizontal.Visible != horizontal_.Visible || vertical.Visible != vertical_.Visible;
+        horizontal_ = horizontal;
+        vertical_ = vertical;
+        // The controls move by what the clamp took away from the position.
+        MoveControls(old_horizontal - horizontal.Position, old_vertical - vertical.Position);
     }
-    TRect area{0, 0, Width(), Height()};
-    AdjustClientRect(area);
-    const TScrollBarNeed need =
-        NeededScrollBars(area.Width(), area.Height(), horizontal.Range, vertical.Range, ScrollBarExtent());
-    horizontal.Visible = auto_scroll_ && need.Horizontal;
-    vertical.Visible = auto_scroll_ && need.Vertical;
-    horizontal.Page = std::max(0, SaturatingSub(area.Width(), vertical.Visible ? ScrollBarExtent() : 0));
-    vertical.Page = std::max(0, SaturatingSub(area.Height(), horizontal.Visible ? ScrollBarExtent() : 0));
-    const int old_horizontal = horizontal_.Position;
-    const int old_vertical = vertical_.Position;
-    horizontal.Position = std::clamp(old_horizontal, 0, horizontal.MaxPosition());
-    vertical.Position = std::clamp(old_vertical, 0, vertical.MaxPosition());
-    const bool changed = !(horizontal == horizontal_ && vertical == vertical_);
-    horizontal_ = horizontal;
-    vertical_ = vertical;
-    // The controls move by what the clamp took away from the position.
-    MoveControls(old_horizontal - horizontal.Position, old_vertical - vertical.Position);
-    updating_ = false;
     if (changed) PeerChanged(TPeerChange::ScrollBars);
+    // A bar that came or went changed the client area, which aligned controls follow.
+    if (client_changed) ClientAreaChanged();
 }
 
 void TScrollingWinControl::ScrollTo(int horizontal, int vertical) {
@@ -100,23 +107,26 @@ void TScrollingWinControl::ScrollTo(int horizontal, int vertical) {
     const int dx = horizontal_.Position - horizontal;
     const int dy = vertical_.Position - vertical;
     if (dx == 0 && dy == 0) return;
-    updating_ = true;
-    horizontal_.Position = horizontal;
-    vertical_.Position = vertical;
-    MoveControls(dx, dy);
-    updating_ = false;
+    {
+        const TScopedValue updating(updating_, true);
+        horizontal_.Position = horizontal;
+        vertical_.Position = vertical;
+        MoveControls(dx, dy);
+    }
     PeerChanged(TPeerChange::ScrollBars);
 }
 
 void TScrollingWinControl::MoveControls(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
-    DisableAlign();
-    for (int i = 0; i < ControlCount(); ++i) {
-        TControl* control = Controls(i);
-        control->SetBounds(SaturatingAdd(control->Left(), dx), SaturatingAdd(control->Top(), dy), control->Width(),
-                           control->Height());
+    {
+        const TAlignDisabled disabled(*this);
+        for (int i = 0; i < ControlCount(); ++i) {
+            TControl* control = Controls(i);
+            control->SetBounds(SaturatingAdd(control->Left(), dx), SaturatingAdd(control->Top(), dy),
+                               control->Width(), control->Height());
+        }
     }
-    EnableAlign();
+    Realign();
 }
 
 void TScrollingWinControl::ScrollInView(const TControl* control) {

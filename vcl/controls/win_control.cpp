@@ -7,6 +7,7 @@
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/form.h"
+#include "vcl/scoped_value.h"
 
 namespace vcl {
 
@@ -38,7 +39,8 @@ bool PlacedBefore(const TControl* a, const TControl* b, TAlign align) {
 
 }  // namespace
 
-void SetPeerFactory(TPeerFactory* factory) noexcept { installed_factory = factory; }
+template <>
+TPeerFactory*& THookSlot<TPeerFactory*>::Installed() noexcept { return installed_factory; }
 TPeerFactory* PeerFactory() noexcept { return installed_factory; }
 int ScrollBarExtent() noexcept { return scroll_bar_extent; }
 void SetScrollBarExtent(int pixels) noexcept { scroll_bar_extent = pixels; }
@@ -145,15 +147,36 @@ bool TWinControl::AlignDisabled() const noexcept {
     return align_disabled_ > 0 || aligning_ || (ComponentState() & (csLoading | csDestroying));
 }
 
+TWinControl::TAlignDisabled::TAlignDisabled(TWinControl& control) noexcept : control_(control) {
+    ++control_.align_disabled_;
+}
+
+TWinControl::TAlignDisabled::~TAlignDisabled() { --control_.align_disabled_; }
+
 void TWinControl::EnableAlign() {
     if (align_disabled_ > 0 && --align_disabled_ == 0) Realign();
 }
 
-void TWinControl::Realign() { AlignControls(ClientRect()); }
+void TWinControl::Realign() {
+    // A pass may change the client area itself (a scroll bar that comes or goes as the
+    // controls move); the controls then follow it in one more pass.
+    for (int pass = 0; pass < 2; ++pass) {
+        client_changed_while_aligning_ = false;
+        AlignControls(ClientRect());
+        if (!client_changed_while_aligning_) break;
+    }
+}
+
+void TWinControl::ClientAreaChanged() {
+    if (aligning_)
+        client_changed_while_aligning_ = true;
+    else
+        Realign();
+}
 
 void TWinControl::AlignControls(TRect rect) {
     if (AlignDisabled()) return;
-    aligning_ = true;
+    const TScopedValue aligning(aligning_, true);
     std::vector<TControl*> aligned;
     for (TAlign align : AlignOrder) {
         aligned.clear();
@@ -187,7 +210,6 @@ void TWinControl::AlignControls(TRect rect) {
             }
         }
     }
-    aligning_ = false;
 }
 
 // --- Tab order -----------------------------------------------------------------------------

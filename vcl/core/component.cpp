@@ -1,10 +1,12 @@
 #include "vcl/component.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/name_rules.h"
+#include "vcl/scoped_value.h"
 
 namespace vcl {
 
@@ -17,36 +19,41 @@ namespace {
 
 constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
 
-// Counts a walk over a component's slots for as long as it lasts, exceptions included.
-class TWalk {
-public:
-    explicit TWalk(int& walks) noexcept : walks_(walks) { ++walks_; }
-    ~TWalk() { --walks_; }
-    TWalk(const TWalk&) = delete;
-    TWalk& operator=(const TWalk&) = delete;
-
-private:
-    int& walks_;
-};
+template <typename Links>
+void MakeRoomForLink(Links& links) {
+    if (links.size() == links.capacity()) links.reserve(std::max<std::size_t>(4, 2 * links.size()));
+}
 
 }  // namespace
 
 TComponent::TComponent(TComponent* owner) {
-    if (owner) owner->InsertComponent(this);
+    if (!owner) return;
+    try {
+        owner->InsertComponent(this);
+    } catch (...) {
+        // No destructor runs for a component whose constructor raised: whoever linked to it
+        // while it was being inserted must hear of its end here.
+        NotifyLinksOfEnd();
+        throw;
+    }
 }
 
 TComponent::~TComponent() {
     state_ |= csDestroying;
-    // Everyone linked to this component hears of its end while it is still a TComponent. The
-    // link goes first, so a handler that destroys other linked components finds it gone.
+    NotifyLinksOfEnd();
+    DestroyComponents();
+    if (owner_) owner_->RemoveComponent(this);
+}
+
+// Everyone linked to this component hears of its end while it is still a TComponent. The link
+// goes first, so a handler that destroys other linked components finds it gone.
+void TComponent::NotifyLinksOfEnd() noexcept {
     while (link_count_ > 0) {
         const std::size_t slot = links_.size() - 1;  // TidyLinks keeps the last slot live
         TComponent* other = links_[slot].other;
         Unlink(slot);
         other->Notification(this, TOperation::opRemove);
     }
-    DestroyComponents();
-    if (owner_) owner_->RemoveComponent(this);
 }
 
 void TComponent::BeforeDestruction() { state_ |= csDestroying; }
@@ -106,7 +113,20 @@ void TComponent::InsertComponent(TComponent* component) {
     assert(component && component->owner_ == nullptr);
     ValidateRename(component, component->name_);
     Insert(component);
-    Notification(component, TOperation::opInsert);
+    try {
+        Notification(component, TOperation::opInsert);
+    } catch (...) {
+        // Undone as a removal, so that whoever was told of the insertion hears of its end.
+        Remove(component);
+        NotifyRemovalUndone(component);
+        throw;
+    }
+}
+
+// A removal is never refused: it runs in destructors, and here, on the way out of a failed
+// insertion, where a second exception would lose the first.
+void TComponent::NotifyRemovalUndone(TComponent* component) noexcept {
+    Notification(component, TOperation::opRemove);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
@@ -170,6 +190,9 @@ void TComponent::DestroyComponents() {
 void TComponent::FreeNotification(TComponent* component) {
     assert(component && component != this);
     if (FindLink(component) != NoSlot) return;
+    // Both sides or neither: the room is made first, and pushing into it cannot fail.
+    MakeRoomForLink(links_);
+    MakeRoomForLink(component->links_);
     links_.push_back({component, component->links_.size()});
     component->links_.push_back({this, links_.size() - 1});
     ++link_count_;
@@ -223,7 +246,7 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
     // is in place: one removed meanwhile leaves an empty slot, one added meanwhile lands past
     // `end` and is not told.
     {
-        const TWalk walk(walks_);
+        const TScopedCount walk(walks_);
         const std::size_t end = slots_.size();
         for (std::size_t slot = first_slot_; slot < end; ++slot)
             if (TComponent* child = slots_[slot]; child && child != component) child->Notification(component, operation);

@@ -48,9 +48,28 @@ int TComponentList::Add(TComponent* component) {
     RunFaultHook(TFaultPoint::ComponentListAdd, component ? static_cast<const TObject&>(*component) : *this);
     Purge();
     items_.push_back(component);
+    // Listed and watched, or not listed at all: an entry nobody watches would outlive its component.
+    try {
+        if (component) Watch(component);
+    } catch (...) {
+        items_.pop_back();
+        throw;
+    }
     ++count_;
-    if (component && listed_[component]++ == 0) component->FreeNotification(nexus_.get());
     return Count() - 1;
+}
+
+void TComponentList::Watch(TComponent* component) {
+    const auto [listed, first] = listed_.try_emplace(component, 0);
+    if (first) {
+        try {
+            component->FreeNotification(nexus_.get());
+        } catch (...) {
+            listed_.erase(listed);
+            throw;
+        }
+    }
+    ++listed->second;
 }
 
 int TComponentList::Remove(TComponent* component) {

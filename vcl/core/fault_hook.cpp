@@ -1,14 +1,13 @@
 #include "vcl/fault_hook.h"
 
-#include <utility>
-
 namespace vcl {
 
 namespace {
 TFaultHook installed_hook;
 }  // namespace
 
-TFaultHook SetFaultHook(TFaultHook hook) { return std::exchange(installed_hook, std::move(hook)); }
+template <>
+TFaultHook& THookSlot<TFaultHook>::Installed() noexcept { return installed_hook; }
 
 void RunFaultHook(TFaultPoint point, const TObject& subject) {
     if (installed_hook) installed_hook(point, subject);

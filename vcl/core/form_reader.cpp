@@ -1,7 +1,7 @@
 // The run-time form reader: turns the tree of a description into components.
 // Order per object: create (owned by the root), name, published field, parent, properties,
 // children; and Loaded() for every component once the whole description is in. A read that
-// fails undoes itself (see TState::Undo), so callers may keep the root.
+// fails undoes itself (see TState::Undo), in Loaded() too, so callers may keep the root.
 #include "vcl/form_reader.h"
 
 #include <algorithm>
@@ -208,7 +208,10 @@ private:
         // Loaded() is where a class clears csLoading; the flags go whatever an override did.
         for (const Touched& entry : touched_)
             entry.Component->state_ &= static_cast<TComponentState>(~(csLoading | csReading));
-        if (first_failure) std::rethrow_exception(first_failure);
+        if (!first_failure) return;
+        // A read that fails at its last step fails as a whole, like one that fails earlier.
+        Undo();
+        std::rethrow_exception(first_failure);
     }
 
     // What a failed read leaves: the components it created are destroyed, newest first (a

@@ -55,13 +55,20 @@ std::string HexByte(std::uint8_t byte) {
 class BinaryFormReader {
 public:
     BinaryFormReader(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_code_page,
-                     detail::FormObjectSink& sink)
-        : bytes_(bytes), source_(source), eight_bit_code_page_(eight_bit_code_page), sink_(sink) {}
+                     detail::FormObjectSink& sink, const TStreamPlace& place)
+        : bytes_(bytes),
+          source_(source),
+          eight_bit_code_page_(eight_bit_code_page),
+          sink_(sink),
+          end_of_data_(place.EndOfData.empty() ? "unexpected end of stream" : place.EndOfData),
+          position_(place.Start) {
+        assert(place.Start <= bytes.size());
+    }
 
     void ReadStream() {
-        const std::size_t checked = std::min(bytes_.size(), Signature.size());
-        if (!std::equal(bytes_.begin(), bytes_.begin() + checked, Signature.begin()))
-            Fail(0, "missing signature 'TPF0'");
+        const std::size_t checked = std::min(Left(), Signature.size());
+        if (!std::equal(bytes_.begin() + position_, bytes_.begin() + position_ + checked, Signature.begin()))
+            Fail(position_, "missing signature 'TPF0'");
         Skip(Signature.size());
         ReadObject(1);
         for (; position_ < bytes_.size(); ++position_)
@@ -76,7 +83,7 @@ private:
     std::size_t Left() const noexcept { return bytes_.size() - position_; }
 
     void Need(std::size_t count) const {
-        if (Left() < count) Fail(bytes_.size(), "unexpected end of stream");
+        if (Left() < count) Fail(bytes_.size(), end_of_data_);
     }
 
     void Skip(std::size_t count) {
@@ -215,10 +222,7 @@ private:
         FormProperty property;
         property.SourcePosition = position_;
         property.Name = ReadShortString();
-        const std::size_t at = position_;
-        property.Value = ReadValue(depth);
-        if (property.Value.Type == TValueType::vaNull)
-            Fail(at, "an end-of-list tag where a value of " + property.Name + " was expected");
+        property.Value = ReadValue(depth);  // the end-of-list tag here is a Null value
         return property;
     }
 
@@ -289,7 +293,8 @@ private:
     std::string_view source_;
     TCodePage* eight_bit_code_page_;  // null: Latin-1
     detail::FormObjectSink& sink_;
-    std::size_t position_ = 0;
+    std::string_view end_of_data_;
+    std::size_t position_;
 };
 
 class BinaryFormWriter final : public detail::FormObjectSink {
@@ -372,7 +377,7 @@ private:
         const TValueType type = detail::StringTypeFor(utf8);
         WriteTag(type);
         if (type == TValueType::vaString) return WriteShortString(utf8);
-        if (type == TValueType::vaLString) return WriteLongString(utf8);
+        if (type == TValueType::vaLString || type == TValueType::vaUTF8String) return WriteLongString(utf8);
         std::u16string units;
         for (std::size_t position = 0; position < utf8.size();) {
             const detail::DecodedCodePoint decoded = detail::DecodeUtf8(utf8, position);
@@ -404,6 +409,7 @@ private:
         }
         WriteTag(value.Type);
         switch (value.Type) {
+        case TValueType::vaNull:  // a property's Null; a list has no place for it (asserted there)
         case TValueType::vaFalse:
         case TValueType::vaTrue:
         case TValueType::vaNil: break;
@@ -430,7 +436,10 @@ private:
             WriteByte(0);
             break;
         case TValueType::vaList:
-            for (const FormValue& element : value.List) WriteValue(element);
+            for (const FormValue& element : value.List) {
+                assert(element.Type != TValueType::vaNull && "Null would end the list");
+                WriteValue(element);
+            }
             WriteTag(TValueType::vaNull);
             break;
         case TValueType::vaCollection:
@@ -444,7 +453,7 @@ private:
             }
             WriteTag(TValueType::vaNull);
             break;
-        default: assert(!"a property value of kind vaNull or of no known kind"); break;
+        default: assert(!"a value of no known kind"); break;
         }
     }
 
@@ -466,8 +475,8 @@ private:
 }  // namespace
 
 void detail::ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings,
-                            FormObjectSink& sink) {
-    BinaryFormReader(bytes, source, eight_bit_strings, sink).ReadStream();
+                            FormObjectSink& sink, const TStreamPlace& place) {
+    BinaryFormReader(bytes, source, eight_bit_strings, sink, place).ReadStream();
 }
 
 std::vector<std::uint8_t> detail::WriteBinaryForm(const FormEventProducer& produce, std::size_t expected_size) {
@@ -485,6 +494,13 @@ FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view 
 FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage& eight_bit_strings) {
     detail::FormTreeBuilder builder;
     detail::ReadBinaryForm(bytes, source, &eight_bit_strings, builder);
+    return builder.TakeRoot();
+}
+
+FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings,
+                          const TStreamPlace& place) {
+    detail::FormTreeBuilder builder;
+    detail::ReadBinaryForm(bytes, source, eight_bit_strings, builder, place);
     return builder.TakeRoot();
 }
 

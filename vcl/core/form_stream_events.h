@@ -70,7 +70,7 @@ inline void WalkFormTree(const FormObject& object, FormObjectSink& sink) {
 using FormEventProducer = std::function<void(FormObjectSink&)>;
 
 void ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings,
-                    FormObjectSink& sink);
+                    FormObjectSink& sink, const TStreamPlace& place = {});
 void ParseTextForm(std::string_view text, std::string_view file, FormObjectSink& sink);
 std::vector<std::uint8_t> WriteBinaryForm(const FormEventProducer& produce, std::size_t expected_size = 0);
 std::string WriteTextForm(const FormEventProducer& produce, std::size_t expected_size = 0);

@@ -29,9 +29,12 @@ constexpr TValueType NarrowestIntegerType(std::int64_t value) noexcept {
     return TValueType::vaInt64;
 }
 
+// ASCII text is an 8-bit string, short or long. Other text takes the smaller of the two wide
+// kinds, as the platform's own writer does: UTF-8 when its bytes are fewer than the two bytes
+// per UTF-16 unit that the UTF-16 kind needs, UTF-16 on a tie.
 constexpr TValueType StringTypeFor(std::string_view utf8) noexcept {
-    if (!IsAscii(utf8)) return TValueType::vaWString;
-    return utf8.size() <= MaxShortStringLength ? TValueType::vaString : TValueType::vaLString;
+    if (IsAscii(utf8)) return utf8.size() <= MaxShortStringLength ? TValueType::vaString : TValueType::vaLString;
+    return utf8.size() < 2 * Utf16Length(utf8) ? TValueType::vaUTF8String : TValueType::vaWString;
 }
 
 }  // namespace vcl::detail

@@ -9,7 +9,8 @@
 //                                 s single, f double, d date (days since 1899-12-30), c currency
 //     'it''s'#13#10'x' + 'y'      quoted parts and #code points (decimal or #$hex, surrogate pairs
 //                                 combine), concatenated directly or joined by +
-//     alClient  True  False  nil  identifiers (dotted allowed) and the three constants
+//     alClient  True  False  nil  Null   identifiers (dotted allowed) and the four constants (Null
+//                                 only as a property's value: the binary stream ends a list with it)
 //     [fsBold, fsItalic]  ( v v ) { 0A1B }  < item Prop = v end item [3] ... end >
 // Keywords are case-insensitive; `end`, `object`, `item`... followed by '=' are property names.
 #include <algorithm>
@@ -591,6 +592,8 @@ private:
                 value.Type = TValueType::vaFalse;
             } else if (IsKeyword(current_, "nil")) {
                 value.Type = TValueType::vaNil;
+            } else if (IsKeyword(current_, "null")) {
+                value.Type = TValueType::vaNull;
             } else {
                 value.Type = TValueType::vaIdent;
                 value.Text = std::move(current_.Spelling);
@@ -631,6 +634,8 @@ private:
         Advance();
         while (!IsSymbol(current_, ')')) {
             if (current_.Kind == TokenKind::EndOfFile) Expected("a value or ')'");
+            if (IsKeyword(current_, "null"))
+                lexer_.Fail(current_.Where, "Null cannot stand in a list (the binary stream ends a list with it)");
             value.List.push_back(ParseValue(depth));
         }
         Advance();

@@ -201,7 +201,7 @@ private:
         }
         case TValueType::vaIdent:
             RequireName(value.Text, true, "the identifier");
-            for (const std::string_view constant : {"true", "false", "nil"})
+            for (const std::string_view constant : {"true", "false", "nil", "null"})
                 if (SameTextAscii(value.Text, constant))
                     Fail(Format("the identifier '%s' would read back as a constant", {value.Text}));
             out_ += value.Text;
@@ -209,6 +209,7 @@ private:
         case TValueType::vaFalse: out_ += "False"; break;
         case TValueType::vaTrue: out_ += "True"; break;
         case TValueType::vaNil: out_ += "nil"; break;
+        case TValueType::vaNull: out_ += "Null"; break;
         case TValueType::vaSet:
             out_ += '[';
             for (std::size_t i = 0; i < value.Elements.size(); ++i) {
@@ -221,6 +222,7 @@ private:
         case TValueType::vaList:
             out_ += '(';
             for (const FormValue& element : value.List) {
+                assert(element.Type != TValueType::vaNull && "no reader puts Null into a list");
                 StartLine(level + 1);
                 WriteValue(element, level + 1);
             }
@@ -228,7 +230,7 @@ private:
             break;
         case TValueType::vaBinary: WriteBinary(value.Text, level); break;
         case TValueType::vaCollection: WriteCollection(value.Items, level); break;
-        default: assert(!"a property value of kind vaNull or of no known kind"); break;
+        default: assert(!"a value of no known kind"); break;
         }
     }
 
@@ -281,11 +283,12 @@ std::string WriteTextForm(const FormObject& root) {
     return detail::WriteTextForm([&](detail::FormObjectSink& sink) { detail::WalkFormTree(root, sink); });
 }
 
-std::string ConvertBinaryToText(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings) {
+std::string ConvertBinaryToText(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings,
+                                const TStreamPlace& place) {
     // Binary data doubles in text and indentation adds more; three times the stream covers
     // real descriptions, and a larger one only makes the buffer grow.
     return detail::WriteTextForm(
-        [&](detail::FormObjectSink& sink) { detail::ReadBinaryForm(bytes, source, eight_bit_strings, sink); },
+        [&](detail::FormObjectSink& sink) { detail::ReadBinaryForm(bytes, source, eight_bit_strings, sink, place); },
         3 * bytes.size() + 64);
 }
 

@@ -82,6 +82,18 @@ inline std::size_t FindInvalidUtf8(std::string_view text) noexcept {
     return std::string_view::npos;
 }
 
+// The UTF-16 units of valid UTF-8 text: one per character, two for one beyond U+FFFF (whose
+// UTF-8 form alone starts with a byte of 0xF0 or more).
+constexpr std::size_t Utf16Length(std::string_view utf8) noexcept {
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) != 0x80;
+        units += byte >= 0xF0;
+    }
+    return units;
+}
+
 constexpr bool IsAscii(std::string_view text) noexcept {
     for (const char c : text)
         if (static_cast<unsigned char>(c) >= 0x80) return false;

@@ -1,7 +1,11 @@
 // A panel: its colour, a raised bevel and the caption centred in it. A click on the panel
 // itself, not on a control inside it, is the panel's click.
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "dispatch.h"
 #include "peers.h"
@@ -11,6 +15,29 @@
 namespace vcl::qt {
 
 namespace {
+
+// A bevel `width` rings wide along the inside of `rect`, the top and left edges of each ring
+// light and the bottom and right ones dark. Only the rings that cross `exposed` are drawn: a
+// panel far larger than the screen costs what the screen shows.
+void DrawBevel(QPainter& painter, const QRect& rect, int width, const QColor& light, const QColor& dark,
+               const QRect& exposed) {
+    const QRect visible = exposed & rect;
+    if (visible.isEmpty()) return;
+    // The ring of a pixel is its distance from the nearest edge; within `visible` it is at
+    // least `first`, and it grows by at most one a pixel.
+    const int first = std::min({visible.left() - rect.left(), rect.right() - visible.right(),
+                                visible.top() - rect.top(), rect.bottom() - visible.bottom()});
+    const int last = static_cast<int>(
+        std::min<std::int64_t>(width, std::int64_t{first} + visible.width() + visible.height()));
+    QRect ring = rect.adjusted(first, first, -first, -first);
+    for (int i = first; i < last; ++i) {
+        painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), light);
+        painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), light);
+        painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), dark);
+        painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), dark);
+        ring.adjust(1, 1, -1, -1);
+    }
+}
 
 class PanelWidget final : public QWidget {
 public:
@@ -32,26 +59,23 @@ protected:
         event->accept();
         if (rect().contains(event->position().toPoint())) Dispatch([this] { panel_.Click(); });
     }
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         QRect rect = this->rect();
         const QPalette desktop = palette();
         auto bevel = [&](TPanelBevel kind) {
             if (kind == TPanelBevel::bvNone) return;
-            const QColor light = kind == TPanelBevel::bvRaised ? desktop.color(QPalette::Light) : desktop.color(QPalette::Dark);
-            const QColor dark = kind == TPanelBevel::bvRaised ? desktop.color(QPalette::Dark) : desktop.color(QPalette::Light);
-            for (int i = 0; i < panel_.BevelWidth(); ++i) {
-                if (kind != TPanelBevel::bvSpace) {
-                    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), light);
-                    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), light);
-                    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), dark);
-                    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), dark);
-                }
-                rect.adjust(1, 1, -1, -1);
+            const int width = ToQInset(panel_.BevelWidth(), rect);
+            if (kind != TPanelBevel::bvSpace) {
+                const bool raised = kind == TPanelBevel::bvRaised;
+                DrawBevel(painter, rect, width, desktop.color(raised ? QPalette::Light : QPalette::Dark),
+                          desktop.color(raised ? QPalette::Dark : QPalette::Light), event->rect());
             }
+            rect.adjust(width, width, -width, -width);
         };
         bevel(panel_.BevelOuter());
-        rect.adjust(panel_.BorderWidth(), panel_.BorderWidth(), -panel_.BorderWidth(), -panel_.BorderWidth());
+        const int border = ToQInset(panel_.BorderWidth(), rect);
+        rect.adjust(border, border, -border, -border);
         bevel(panel_.BevelInner());
         painter.setPen(desktop.color(QPalette::WindowText));
         painter.setFont(font());

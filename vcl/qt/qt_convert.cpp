@@ -64,6 +64,7 @@ constexpr std::int64_t MaxFontPixelSize = 32767;
 }  // namespace
 
 QColor ToQColor(TColor color, const QPalette& desktop) {
+    if (color == clNone) return QColor(Qt::transparent);
     if (!IsSystemColor(color)) {
         const auto rgb = static_cast<std::uint32_t>(color);
         return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
@@ -94,6 +95,11 @@ QRect ToQRect(int left, int top, int width, int height) {
     const auto coordinate = [](int value) { return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
     const auto extent = [](int value) { return std::clamp(value, 0, QWIDGETSIZE_MAX); };
     return {coordinate(left), coordinate(top), extent(width), extent(height)};
+}
+
+int ToQInset(int inset, const QRect& rect) {
+    const int shorter = std::max(0, std::min(rect.width(), rect.height()));
+    return std::clamp(inset, 0, shorter / 2);
 }
 
 void RegisterDesignFonts() {

@@ -1,8 +1,11 @@
 // A scrolling container (a frame): no border of its own, and scroll bars whose presence,
 // range and position are the model's. Moving a bar asks the model to scroll, which moves
 // the controls inside.
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <cstdint>
 
 #include "dispatch.h"
 #include "peers.h"
@@ -33,7 +36,7 @@ public:
     }
 
     void Mirror() {
-        updating_ = true;
+        const QScopedValueRollback updating(updating_, true);
         const int extent = ScrollBarExtent();
         const TScrollBarState& h = control_.HorzScrollBar();
         const TScrollBarState& v = control_.VertScrollBar();
@@ -51,7 +54,6 @@ public:
         corner_.setGeometry(width() - extent, height() - extent, extent, extent);
         corner_.setVisible(h.Visible && v.Visible);
         RaiseBars();
-        updating_ = false;
     }
 
     // The bars lie over the client area's edges, above every child control.
@@ -66,8 +68,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override {
         const int lines = event->angleDelta().y() / 120;
         if (lines == 0 || !vertical_.isVisible()) return QWidget::wheelEvent(event);
-        const int step = 3 * vertical_.singleStep();
-        Dispatch([&] { control_.ScrollTo(control_.HorzScrollBar().Position, control_.VertScrollBar().Position - lines * step); });
+        // A step is an eighth of the page, which a stored size makes as large as an int holds.
+        const std::int64_t step = std::int64_t{3} * vertical_.singleStep();
+        const int target = SaturateToInt(control_.VertScrollBar().Position - lines * step);
+        Dispatch([&] { control_.ScrollTo(control_.HorzScrollBar().Position, target); });
         event->accept();
     }
 

@@ -15,15 +15,14 @@ enum class FaultRepeat { Once, Always };
 class InjectedFault {
 public:
     InjectedFault(vcl::TFaultPoint point, std::string subject, FaultRepeat repeat = FaultRepeat::Once)
-        : previous_(vcl::SetFaultHook([this, point, subject = std::move(subject), repeat](
-                                          vcl::TFaultPoint at, const vcl::TObject& object) {
+        : installed_([this, point, subject = std::move(subject), repeat](vcl::TFaultPoint at,
+                                                                          const vcl::TObject& object) {
               const auto* component = dynamic_cast<const vcl::TComponent*>(&object);
               const std::string name = component ? component->Name() : std::string(object.ClassName());
               if (at != point || name != subject || (repeat == FaultRepeat::Once && raised_ > 0)) return;
               ++raised_;
               throw vcl::Exception("injected fault at " + name);
-          })) {}
-    ~InjectedFault() { vcl::SetFaultHook(std::move(previous_)); }
+          }) {}
     InjectedFault(const InjectedFault&) = delete;
     InjectedFault& operator=(const InjectedFault&) = delete;
 
@@ -32,7 +31,7 @@ public:
 
 private:
     int raised_ = 0;
-    vcl::TFaultHook previous_;
+    vcl::TScopedFaultHook installed_;
 };
 
 }  // namespace app_test

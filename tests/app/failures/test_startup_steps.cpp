@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -40,24 +41,20 @@ const StepFailureCase StepFailureCases[] = {
     {"RunRaisesAnythingElse", Step::Run, [] { throw std::bad_alloc(); }, ""},
 };
 
-class StepFailure : public ::testing::TestWithParam<StepFailureCase> {
-protected:
-    void TearDown() override {
-        vcl::StartupHook = nullptr;
-        vcl::SetFaultHook({});
-    }
-};
+class StepFailure : public ::testing::TestWithParam<StepFailureCase> {};
 
 TEST_P(StepFailure, ShowsOneErrorBoxBeforeAnyLoopAndEndsNormally) {
     const StepFailureCase& row = GetParam();
     app_test::ProgramRun run;
     int raised = 0;
+    std::optional<vcl::TScopedStartupHook> startup_hook;
+    std::optional<vcl::TScopedFaultHook> fault_hook;
     if (row.step == Step::Initialize) {
         raise_at_startup = row.raise;
-        vcl::StartupHook = StartupHook;
+        startup_hook.emplace(StartupHook);
     } else {
         // Showing the main form is the first thing Run does.
-        vcl::SetFaultHook([&](vcl::TFaultPoint point, const vcl::TObject& subject) {
+        fault_hook.emplace([&](vcl::TFaultPoint point, const vcl::TObject& subject) {
             if (point == vcl::TFaultPoint::Show && &subject == MainForm && MainForm) {
                 ++raised;
                 row.raise();

@@ -59,14 +59,19 @@ private:
     std::optional<TIconImage> icon_;
     TCustomForm* main_form_ = nullptr;
     bool terminated_ = false;
+    // Installed for as long as the application lives; the forms go before these do.
+    TScopedPeerFactory installed_peers_;
+    TScopedApplicationHooks installed_hooks_;
 };
 
 // The application object; it exists from the process's start-up to its shutdown.
 extern TApplication* Application;
 
-// The start-up hook that TApplication::Initialize runs; empty unless someone registers one.
+// The start-up hook that TApplication::Initialize runs; none unless someone registers one.
 using TStartupHook = void (*)();
-extern TStartupHook StartupHook;
+template <>
+TStartupHook& THookSlot<TStartupHook>::Installed() noexcept;
+using TScopedStartupHook = TScopedHook<TStartupHook>;
 
 template <typename Form>
 void TApplication::CreateForm(Form** reference) {

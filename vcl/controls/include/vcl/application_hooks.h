@@ -2,6 +2,8 @@
 // vcl/app installs itself here, and a program without one (the tests) gets the defaults.
 #pragma once
 
+#include "vcl/scoped_hook.h"
+
 namespace vcl {
 
 class TCustomForm;
@@ -18,7 +20,9 @@ protected:
     ~TApplicationHooks() = default;
 };
 
-void SetApplicationHooks(TApplicationHooks* hooks) noexcept;
+template <>
+TApplicationHooks*& THookSlot<TApplicationHooks*>::Installed() noexcept;
+using TScopedApplicationHooks = TScopedHook<TApplicationHooks*>;
 TApplicationHooks* ApplicationHooks() noexcept;  // nullptr when none is installed
 
 }  // namespace vcl

@@ -78,6 +78,7 @@ public:
     bool ParentFont() const noexcept { return parent_font_; }
     void SetParentFont(bool parent_font);
     TColor Color() const noexcept { return color_; }
+    // clDefault stands for the class's own colour (a memo's clWindow); clNone paints nothing.
     void SetColor(TColor color);
     bool ParentColor() const noexcept { return parent_color_; }
     void SetParentColor(bool parent_color);
@@ -103,6 +104,7 @@ protected:
     virtual void BoundsChanged();
     // Called after Visible changed; windowed controls create their peers when they show.
     virtual void VisibleChanged();
+    // The class's own colour, which clDefault stands for, and whether it follows the parent's.
     void SetColorDefault(TColor color, bool parent_color) noexcept;
 
 private:
@@ -121,6 +123,7 @@ private:
     bool copying_parent_font_ = false;
     TAlign align_ = TAlign::alNone;
     TColor color_ = clBtnFace;
+    TColor default_color_ = clBtnFace;
     std::string caption_;
     std::unique_ptr<TFont> font_;
     TNotifyEvent on_click_;

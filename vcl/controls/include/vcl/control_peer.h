@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "vcl/scoped_hook.h"
+
 namespace vcl {
 
 class TWinControl;
@@ -56,9 +58,11 @@ protected:
     ~TPeerFactory() = default;
 };
 
-// The binding installs its factory before any form is shown; nullptr removes it.
-void SetPeerFactory(TPeerFactory* factory) noexcept;
-TPeerFactory* PeerFactory() noexcept;
+template <>
+TPeerFactory*& THookSlot<TPeerFactory*>::Installed() noexcept;
+// The application object installs the binding's factory before any form is shown.
+using TScopedPeerFactory = TScopedHook<TPeerFactory*>;
+TPeerFactory* PeerFactory() noexcept;  // nullptr when none is installed
 
 // The extent of a scroll bar (the width of a vertical one), from the display's metrics.
 int ScrollBarExtent() noexcept;

@@ -1,6 +1,8 @@
 // A component's description, found among the program's resources by its class name.
 #pragma once
 
+#include "vcl/scoped_hook.h"
+
 namespace vcl {
 
 class TComponent;
@@ -19,6 +21,9 @@ public:
 protected:
     ~TDescriptionSource() = default;
 };
-void SetDescriptionSource(TDescriptionSource* source) noexcept;
+template <>
+TDescriptionSource*& THookSlot<TDescriptionSource*>::Installed() noexcept;
+// ReadDescription asks `source` for as long as this lives.
+using TScopedDescriptionSource = TScopedHook<TDescriptionSource*>;
 
 }  // namespace vcl

@@ -75,6 +75,19 @@ protected:
     // The peer is about to go: a control keeps what only its peer held (a memo's text).
     virtual void PeerDestroying() {}
     bool AlignDisabled() const noexcept;
+    // The client area changed other than by the bounds (a scroll bar came or went).
+    void ClientAreaChanged();
+    // Holds alignment off for as long as it lives; the holder realigns when it is done.
+    class TAlignDisabled {
+    public:
+        explicit TAlignDisabled(TWinControl& control) noexcept;
+        ~TAlignDisabled();
+        TAlignDisabled(const TAlignDisabled&) = delete;
+        TAlignDisabled& operator=(const TAlignDisabled&) = delete;
+
+    private:
+        TWinControl& control_;
+    };
 
 private:
     friend class TControl;
@@ -91,6 +104,7 @@ private:
     std::unique_ptr<TControlPeer> peer_;
     int align_disabled_ = 0;
     bool aligning_ = false;
+    bool client_changed_while_aligning_ = false;
     bool tab_stop_ = false;
     int stored_tab_order_ = -1;  // as read, applied when loading completes
 };

@@ -37,6 +37,7 @@ class TComponent : public TPersistent {
     VCL_CLASS(TComponent)
 
 public:
+    // Joins `owner` (when given) through InsertComponent; if that raises, it never joined.
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
 
@@ -53,6 +54,9 @@ public:
 
     TComponentState ComponentState() const noexcept { return state_; }
 
+    // Raises EComponentError for a name already used here. When a Notification(opInsert)
+    // raises, the insertion is undone (those told hear of it as a removal) and the exception
+    // goes on: the owner is as it was before.
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
     void DestroyComponents();
@@ -84,6 +88,8 @@ private:
         std::size_t other_slot = 0;
     };
 
+    void NotifyLinksOfEnd() noexcept;
+    void NotifyRemovalUndone(TComponent* component) noexcept;
     void ValidateRename(const TComponent* component, std::string_view new_name) const;
     void Insert(TComponent* component);
     void Remove(TComponent* component);

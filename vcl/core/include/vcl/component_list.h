@@ -39,6 +39,7 @@ private:
     class TNexus;
     void Forget(TComponent* component) noexcept;  // the entry was destroyed elsewhere
     void Purge() const;                            // drops the forgotten entries
+    void Watch(TComponent* component);
     void Unwatch(TComponent* component);
     void Dispose(TComponent* component);
 

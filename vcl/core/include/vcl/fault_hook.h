@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "vcl/scoped_hook.h"
+
 namespace vcl {
 
 class TObject;
@@ -26,8 +28,10 @@ enum class TFaultPoint {
 // May raise anything; the exception leaves the operation before it has changed anything.
 using TFaultHook = std::function<void(TFaultPoint point, const TObject& subject)>;
 
-// Installs `hook` (an empty one removes it) and returns the one it replaces.
-TFaultHook SetFaultHook(TFaultHook hook);
+template <>
+TFaultHook& THookSlot<TFaultHook>::Installed() noexcept;
+// Installs a hook (an empty one: none) for as long as it lives.
+using TScopedFaultHook = TScopedHook<TFaultHook>;
 
 // Called by the layer's operations.
 void RunFaultHook(TFaultPoint point, const TObject& subject);

@@ -60,7 +60,10 @@ public:
     // the place: the source, the stream offset (or file:line:column), the object path from
     // the root (MainForm.Panel1.Button1) and the property. A failed read leaves nothing half
     // done: what it created is destroyed (and its fields cleared), and every component it
-    // touched has its loading state back as before.
+    // touched has its loading state back as before. What stays is what was set on the
+    // components it did not create (the root's name and properties), and, when Loaded() is
+    // what raised, what Loaded() did to them (a realignment); every component's Loaded() runs
+    // before the first failure goes on.
     void ReadRoot(TComponent& root);
 
 private:

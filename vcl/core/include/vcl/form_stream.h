@@ -59,6 +59,8 @@ struct FormCollectionItem {
 //   vaList                      -> List
 //   vaCollection                -> Items
 //   vaFalse, vaTrue, vaNil, vaNull -> nothing
+// A property's value may be vaNull (a Null value, stored as the end-of-list tag); a list's
+// element never is, since that tag ends the list.
 struct FormValue {
     TValueType Type = TValueType::vaNull;
     std::int64_t Integer = 0;
@@ -108,16 +110,29 @@ inline constexpr std::size_t MaxFormNesting = 64;
 // Any fault raises EReadError "<source>: offset N: <message>"; never reads past `bytes` and
 // never allocates more than the input's size justifies. vaString and vaLString bytes are
 // Latin-1 and arrive as UTF-8; names, identifiers and set elements keep their bytes as stored
-// (UTF-8 when beyond ASCII). A value of kind vaNull (the end-of-list tag) is never a property value.
+// (UTF-8 when beyond ASCII).
 FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source);
 // The same with vaString and vaLString bytes read in `eight_bit_strings`, the code page of the
 // tool that wrote the stream; a byte that is no character of it is a read error.
 FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage& eight_bit_strings);
 
+// Where a stream lies in the bytes handed to its reader when they hold more than the stream,
+// as a file that keeps it behind a header does: it starts at `Start` and ends with the bytes,
+// and offsets in messages count from the bytes' beginning, so that they are the file's.
+// `EndOfData`, when not empty, says instead of "unexpected end of stream" why the bytes end.
+struct TStreamPlace {
+    std::size_t Start = 0;
+    std::string_view EndOfData;
+};
+// The same for a stream at `place`; `eight_bit_strings` may be null (Latin-1).
+FormObject ReadBinaryForm(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings,
+                          const TStreamPlace& place);
+
 // Writes a tree as the platform writes it (narrowest integers, short/long/wide strings,
 // 10-byte extended floats). A tree read from binary keeps every kind when written again,
 // except that integers are re-narrowed and strings re-classified: ASCII-only text of at most
-// 255 bytes as vaString, longer ASCII-only text as vaLString, anything else as vaWString.
+// 255 bytes as vaString, longer ASCII-only text as vaLString; any other text as vaUTF8String
+// when its UTF-8 bytes are fewer than twice its UTF-16 units, else as vaWString.
 // The tree must be one the reader or the parser could have produced (asserted).
 std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root);
 
@@ -125,11 +140,13 @@ std::vector<std::uint8_t> WriteBinaryForm(const FormObject& root);
 // page is decoded by the caller, see TCodePage); a fault raises
 // EParserError "<file>:<line>:<column>: <message>", line and column counted from 1, the
 // column in characters. Integers and strings get the kinds WriteBinaryForm would choose. An
-// object's properties come before its children, as the binary stream stores them.
+// object's properties come before its children, as the binary stream stores them. `Null` (in
+// any case) as a property's value is vaNull; in a list it is an error.
 FormObject ParseTextForm(std::string_view text, std::string_view file);
 
 // Writes the text description: strings in ASCII, with #nnn for every other character and two
-// UTF-16 units (#55357#57237) for one beyond U+FFFF; names beyond ASCII in UTF-8. A tree read
+// UTF-16 units (#55357#57237) for one beyond U+FFFF; names beyond ASCII in UTF-8; vaNull as
+// `Null`. A tree read
 // from binary may hold what the text cannot say (a float that is not a finite number, a name
 // or identifier that is not one in the text syntax): that raises EFilerError naming the object
 // and property.
@@ -140,6 +157,7 @@ std::string WriteTextForm(const FormObject& root);
 // but without building the tree: the reader hands each object and property to the writer as
 // it reads them. `eight_bit_strings` may be null (Latin-1).
 std::vector<std::uint8_t> ConvertTextToBinary(std::string_view text, std::string_view file);
-std::string ConvertBinaryToText(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings);
+std::string ConvertBinaryToText(std::span<const std::uint8_t> bytes, std::string_view source, TCodePage* eight_bit_strings,
+                                const TStreamPlace& place = {});
 
 }  // namespace vcl
