@@ -19,7 +19,7 @@
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/name_rules.h"
-#include "vcl/platform.h"
+#include "vcl/qt_platform.h"
 
 namespace {
 

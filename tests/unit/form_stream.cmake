@@ -15,3 +15,5 @@ if(TARGET formconv AND TARGET framehost_check_forms)
                              CHECK_FORMS_PATH="$<TARGET_FILE:framehost_check_forms>" SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_dependencies(test_form_check_tool formconv framehost_check_forms)
 endif()
+# How the build tools write their outputs.
+framehost_unit_test(test_output_file SOURCES test_output_file.cpp LIBRARIES tool_output_file)

@@ -112,6 +112,41 @@ TEST_F(CheckTool, AnUnknownRootStandsForAFormOrTheFrameItIsSaidToBe) {
         << "handler names need only be identifiers";
 }
 
+// A root of a class the layer knows is checked as that class: a registered control is made
+// from its registry entry, a form or frame class (or an ancestor of one) from that base.
+TEST_F(CheckTool, ALayerRootIsCheckedAsItsOwnClass) {
+    const struct {
+        const char* root;
+        const char* arguments;  // before the file
+        const char* expected;   // the one line for "  OldCreateOrder = False", or "" when clean
+    } cases[] = {
+        {"TPanel", "", "Error reading P.OldCreateOrder of class TPanel: Property does not exist"},
+        {"TMemo", "", "Error reading P.OldCreateOrder of class TMemo: Property does not exist"},
+        {"tframe", "", "Error reading P.OldCreateOrder of class TFrame: Property does not exist"},
+        {"TCustomFrame", "", "Error reading P.OldCreateOrder of class TFrame: Property does not exist"},
+        {"TForm", "", ""},
+        {"TCustomForm", "", ""},
+        // A mapping is for a program's classes; a layer class is still checked as itself.
+        {"TForm", "--root TForm=TFrame ", ""},
+        {"TPanel", "--root TPanel=TForm ", "Error reading P.OldCreateOrder of class TPanel: Property does not exist"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Write("root.dfm", std::string("object P: ") + c.root + "\n  OldCreateOrder = False\nend\n");
+        const ToolRun run = Check(c.arguments + file);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(run.status, 0) << c.root << ": " << run.out;
+        } else {
+            EXPECT_EQ(run.status, 1) << c.root;
+            EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.root << ": " << run.out;
+        }
+    }
+    // An event of a layer class's root must name a method of that class, as the reader says.
+    const std::string events = Write("events.dfm", "object F: TForm\n  OnCreate = FormCreate\nend\n");
+    const ToolRun run = Check(events);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("Method FormCreate not found in TForm"), std::string::npos) << run.out;
+}
+
 TEST_F(CheckTool, UsageErrorsExitWithTwo) {
     const char* const usages[] = {"", "--root", "--root TFrame1=TPanel x.dfm", "--fast x.dfm"};
     for (const char* arguments : usages) EXPECT_EQ(Check(arguments).status, 2) << arguments;

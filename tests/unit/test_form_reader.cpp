@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "vcl/class_registry.h"
+#include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/form_reader.h"
 #include "vcl/form_stream.h"

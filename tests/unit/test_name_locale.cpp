@@ -14,6 +14,7 @@
 #include "vcl/form_reader.h"
 #include "vcl/form_stream.h"
 #include "vcl/forms.h"
+#include "vcl/name_rules.h"
 #include "vcl/standard_classes.h"
 #include "vcl/stdctrls.h"
 
@@ -49,6 +50,36 @@ TEST_P(UnderLocale, NamesCompareInAsciiOnly) {
     EXPECT_TRUE(vcl::SameText("fix", "FIX"));
     EXPECT_FALSE(vcl::SameText("\xC4\xB1", "I")) << "dotless i is no case of I";
     EXPECT_FALSE(vcl::SameText("\xC4\xB0", "i")) << "dotted capital I is no case of i";
+}
+
+// Keys and orderings filed by name must agree with the comparison: two names sort as equal
+// exactly when they are the same text, and upper-casing touches ASCII letters only.
+TEST_P(UnderLocale, UpperCasingAndOrderingAgreeWithTheComparison) {
+    EXPECT_EQ(vcl::AsciiUpperCase("fix_\xE7i1"), "FIX_\xE7I1");
+    EXPECT_EQ(vcl::AsciiUpperCase("\xC4\xB1"), "\xC4\xB1") << "dotless i stays as it is";
+    const char* const names[] = {"", "a", "A", "ab", "AB", "aB", "b", "_", "[", "`", "\xE7", "\xC4\xB1", "I", "i"};
+    for (const char* a : names) {
+        for (const char* b : names) {
+            const bool equal = !vcl::LessTextAscii(a, b) && !vcl::LessTextAscii(b, a);
+            EXPECT_EQ(equal, vcl::SameTextAscii(a, b)) << '"' << a << "\" and \"" << b << '"';
+            if (vcl::LessTextAscii(a, b)) EXPECT_FALSE(vcl::LessTextAscii(b, a)) << a << " / " << b;
+        }
+    }
+    EXPECT_TRUE(vcl::LessTextAscii("Z", "[")) << "letters order as upper case, before '['";
+    EXPECT_TRUE(vcl::LessTextAscii("ab", "ABC")) << "a prefix first";
+}
+
+TEST_P(UnderLocale, HexDigitsAreAsciiOnly) {
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        const int expected = c >= '0' && c <= '9' ? c - '0'
+                             : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                             : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                    : -1;
+        EXPECT_EQ(vcl::AsciiHexDigitValue(ch), expected) << "byte " << c;
+        EXPECT_EQ(vcl::IsAsciiHexDigit(ch), expected >= 0) << "byte " << c;
+        EXPECT_EQ(vcl::IsAsciiDigit(ch), expected >= 0 && expected < 10) << "byte " << c;
+    }
 }
 
 TEST_P(UnderLocale, IdentifiersAreUtf8WhateverTheLocaleSays) {

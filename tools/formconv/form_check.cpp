@@ -9,13 +9,11 @@
 
 #include "check_report.h"
 #include "vcl/exception.h"
-#include "vcl/extctrls.h"
 #include "vcl/form_reader.h"
 #include "vcl/form_stream.h"
 #include "vcl/forms.h"
 #include "vcl/name_rules.h"
 #include "vcl/standard_classes.h"
-#include "vcl/stdctrls.h"
 
 namespace formconv {
 
@@ -23,34 +21,35 @@ namespace {
 
 enum class Base { Form, Frame };
 
-struct CaseInsensitiveLess {
-    bool operator()(const std::string& a, const std::string& b) const {
-        const std::size_t common = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            const char x = vcl::AsciiToUpper(a[i]);
-            const char y = vcl::AsciiToUpper(b[i]);
-            if (x != y) return x < y;
-        }
-        return a.size() < b.size();
-    }
-};
-using RootBases = std::map<std::string, Base, CaseInsensitiveLess>;
+using RootBases = std::map<std::string, Base, vcl::TextAsciiLess>;
 
 struct StandIn {
     std::unique_ptr<vcl::TComponent> Root;
-    bool Known;  // a layer class: its own class is checked
+    bool Known;  // of the stored class or a descendant of it: its own class is checked
 };
 
+bool IsOrDescendsFrom(const vcl::TComponent& component, std::string_view class_name) {
+    for (const vcl::TClassInfo* info = &component.ClassType(); info; info = info->Parent)
+        if (vcl::SameTextAscii(info->Name, class_name)) return true;
+    return false;
+}
+
+// A class that descriptions may create is made from its own entry in the registry, a form or
+// frame class (or an ancestor of one) as that base; either is checked as its own class. Any
+// other root is a program's own class, which is not linked here: the base that --root gives
+// for it (a form unless it says a frame) stands in for it.
 StandIn MakeRoot(const std::string& stored_class, const RootBases& bases) {
-    const auto is = [&](std::string_view name) { return vcl::SameTextAscii(stored_class, name); };
-    if (is("TForm") || is("TCustomForm")) return {std::make_unique<vcl::TForm>(nullptr, 0), true};
-    if (is("TFrame") || is("TCustomFrame")) return {std::make_unique<vcl::TFrame>(nullptr), true};
-    if (is("TPanel")) return {std::make_unique<vcl::TPanel>(nullptr), true};
-    if (is("TButton")) return {std::make_unique<vcl::TButton>(nullptr), true};
-    if (is("TMemo")) return {std::make_unique<vcl::TMemo>(nullptr), true};
+    if (const vcl::TClassInfo* info = vcl::StandardClasses().Find(stored_class); info && info->Create)
+        return {std::unique_ptr<vcl::TComponent>(info->Create(nullptr)), true};
+    const auto make = [](Base kind) -> std::unique_ptr<vcl::TComponent> {
+        if (kind == Base::Frame) return std::make_unique<vcl::TFrame>(nullptr);
+        return std::make_unique<vcl::TForm>(nullptr, 0);
+    };
+    for (const Base kind : {Base::Form, Base::Frame})
+        if (std::unique_ptr<vcl::TComponent> root = make(kind); IsOrDescendsFrom(*root, stored_class))
+            return {std::move(root), true};
     const auto base = bases.find(stored_class);
-    if (base != bases.end() && base->second == Base::Frame) return {std::make_unique<vcl::TFrame>(nullptr), false};
-    return {std::make_unique<vcl::TForm>(nullptr, 0), false};
+    return {make(base != bases.end() ? base->second : Base::Form), false};
 }
 
 int CheckFile(const std::string& file, const RootBases& bases, std::ostream& out) {

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "posix_file.h"
+
 namespace formconv {
 namespace {
 
@@ -16,48 +18,9 @@ namespace {
     throw FileError("formconv: cannot " + std::string(what) + " '" + path + "': " + std::strerror(error));
 }
 
-// Owns a POSIX descriptor; closing it is part of the write and is checked by Close().
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    int Get() const noexcept { return descriptor_; }
-    bool Close() noexcept {
-        const int descriptor = descriptor_;
-        descriptor_ = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int descriptor_;
-};
-
-bool WriteAll(int descriptor, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Fills `buffer` from the descriptor as far as it goes; the count read, or -1 with errno set.
-ssize_t ReadFully(int descriptor, char* buffer, std::size_t size) {
-    std::size_t filled = 0;
-    while (filled < size) {
-        const ssize_t count = ::read(descriptor, buffer + filled, size - filled);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return -1;
-        if (count == 0) break;
-        filled += static_cast<std::size_t>(count);
-    }
-    return static_cast<ssize_t>(filled);
-}
+using tools::FileDescriptor;
+using tools::ReadFully;
+using tools::WriteAll;
 
 // Reads everything the descriptor has; false, with errno set, when it cannot. A regular
 // file's size sizes the buffer once, so a large file is not copied as the buffer grows.
@@ -76,25 +39,6 @@ bool ReadAll(int descriptor, std::string& content) {
     }
     content.resize(filled);
     return true;
-}
-
-// Whether the file at `path` holds exactly `content`, compared a block at a time.
-bool HoldsAlready(const std::string& path, std::string_view content) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) return false;
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::size_t>(status.st_size) != content.size())
-        return false;
-    char block[65536];
-    for (;;) {
-        const ssize_t count = ReadFully(file.Get(), block, sizeof block);
-        if (count < 0) return false;
-        const auto size = static_cast<std::size_t>(count);
-        if (size > content.size() || std::memcmp(block, content.data(), size) != 0) return false;
-        content.remove_prefix(size);
-        if (size < sizeof block) return content.empty();
-    }
 }
 
 }  // namespace
@@ -137,21 +81,11 @@ WriteResult ReplaceIfChanged(const std::string& path, std::string_view content) 
         if (!WriteAll(STDOUT_FILENO, content)) Fail("write", "<stdout>", errno);
         return WriteResult::Written;
     }
-    if (HoldsAlready(path, content)) return WriteResult::Unchanged;
-    const std::string temporary = path + ".formconv-" + std::to_string(::getpid());
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0) Fail("write", path, errno);
-    if (!WriteAll(file.Get(), content) || !file.Close()) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail("write", temporary, error);
+    try {
+        return tools::ReplaceIfChanged(path, content);
+    } catch (const tools::OutputFileError& error) {
+        throw FileError("formconv: " + std::string(error.what()));
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail("replace", path, error);
-    }
-    return WriteResult::Written;
 }
 
 }  // namespace formconv

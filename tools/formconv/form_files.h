@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "output_file.h"
+
 namespace formconv {
 
 // A file that cannot be read or written; the message names the file and the reason.
@@ -40,12 +42,9 @@ private:
 // Whether standard output is a terminal (where a binary stream would only garble the screen).
 bool StandardOutputIsTerminal() noexcept;
 
-enum class WriteResult { Written, Unchanged };
+using tools::WriteResult;
 
-// Leaves `path` untouched when it already holds `content` (so nothing that depends on it is
-// rebuilt); otherwise writes a temporary file beside it and renames it over `path`, so that a
-// failed run never leaves a half-written or stale-but-new output behind. For "-" the content
-// goes to standard output.
+// An output file as every build tool writes it (output_file.h); "-" is standard output.
 WriteResult ReplaceIfChanged(const std::string& path, std::string_view content);
 
 }  // namespace formconv

@@ -17,12 +17,6 @@ namespace formconv {
 
 namespace {
 
-std::string UpperCase(std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper) c = vcl::AsciiToUpper(c);
-    return upper;
-}
-
 // Serves each class's description from its file, and reports instead of raising, so that one
 // run shows every problem of every file.
 class FileDescriptions final : public vcl::TDescriptionSource {
@@ -31,7 +25,7 @@ public:
         : files_(std::move(files)), out_(out) {}
 
     void ReadDescription(vcl::TComponent& root, const vcl::TClassInfo& info) override {
-        const std::string name = UpperCase(info.Name);
+        const std::string name = vcl::AsciiUpperCase(info.Name);
         read_.insert(name);
         const auto file = files_.find(name);
         if (file == files_.end()) throw vcl::EResNotFound(vcl::Format(vcl::SResNotFound, {info.Name}));
@@ -47,7 +41,7 @@ public:
         problems_ += printer.Count();
     }
 
-    bool WasRead(std::string_view class_name) const { return read_.contains(UpperCase(class_name)); }
+    bool WasRead(std::string_view class_name) const { return read_.contains(vcl::AsciiUpperCase(class_name)); }
     void Problem() { ++problems_; }
     int Problems() const noexcept { return problems_; }
 
@@ -69,7 +63,7 @@ int CheckProgramForms(std::span<const vcl::TClassInfo* const> classes, const std
             errors << "expected NAME=FILE, not '" << argument << "'\n";
             return 2;
         }
-        files[UpperCase(argument.substr(0, equals))] = std::string(argument.substr(equals + 1));
+        files[vcl::AsciiUpperCase(argument.substr(0, equals))] = std::string(argument.substr(equals + 1));
     }
     FileDescriptions descriptions(std::move(files), out);
     const vcl::TScopedDescriptionSource installed(&descriptions);

@@ -117,7 +117,7 @@ std::vector<std::uint8_t> ResourceEntry(std::string_view class_name, std::vector
     std::string header;
     header += EntryStart;
     header += RcDataType;
-    for (const char c : class_name) header += vcl::AsciiToUpper(c);
+    header += vcl::AsciiUpperCase(class_name);
     header += '\0';
     header += MemoryFlags;
     for (std::size_t i = 0; i < 4; ++i) header += static_cast<char>(stream.size() >> (8 * i));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "output_file.h"
 #include "png_writer.h"
 #include "vcl/icon.h"
 
@@ -20,18 +21,6 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteIfDifferent(const std::filesystem::path& path, const std::vector<std::uint8_t>& content) {
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored) && ReadFile(path) == content) return;
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
-        if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, path);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +30,8 @@ int main(int argc, char** argv) {
     }
     try {
         const vcl::TIconImage image = vcl::DecodeIcon(ReadFile(argv[1]), 32);
-        WriteIfDifferent(argv[2], iconpng::EncodePng(image));
+        const std::vector<std::uint8_t> png = iconpng::EncodePng(image);
+        tools::ReplaceIfChanged(argv[2], {reinterpret_cast<const char*>(png.data()), png.size()});
     } catch (const vcl::Exception& error) {
         std::fprintf(stderr, "iconpng: %s: %s\n", argv[1], error.Message().c_str());
         return 1;

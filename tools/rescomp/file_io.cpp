@@ -1,7 +1,6 @@
-// Reads inputs whole and replaces outputs only when their content changes.
+// Reads inputs whole.
 #include "file_io.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,16 +22,6 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
                              "': " + std::strerror(errno));
 }
 
-bool HasContent(const std::filesystem::path& path, std::string_view content) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) ||
-        std::filesystem::file_size(path, error) != content.size())
-        return false;
-    const std::vector<std::uint8_t> existing = ReadWholeFile(path);
-    return std::equal(existing.begin(), existing.end(), content.begin(), content.end(),
-                      [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
@@ -45,31 +34,6 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
         bytes.insert(bytes.end(), buffer, buffer + count);
     if (std::ferror(file.get())) FailOn("read", path);
     return bytes;
-}
-
-WriteResult ReplaceIfChanged(const std::filesystem::path& path, std::string_view content) {
-    if (HasContent(path, content)) return WriteResult::Unchanged;
-
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        FileHandle file(std::fopen(temporary.c_str(), "wb"));
-        if (!file) FailOn("write", temporary);
-        const bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
-        if (!written || std::fclose(file.release()) != 0) {
-            const int reason = errno;
-            std::remove(temporary.c_str());
-            errno = reason;
-            FailOn("write", temporary);
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int reason = errno;
-        std::remove(temporary.c_str());
-        errno = reason;
-        FailOn("replace", path);
-    }
-    return WriteResult::Written;
 }
 
 }  // namespace rescomp

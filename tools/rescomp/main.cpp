@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "file_io.h"
+#include "output_file.h"
 #include "output_writer.h"
 #include "resource_collection.h"
 
@@ -82,11 +82,11 @@ int main(int argc, char** argv) {
         rescomp::ResourceCollection collection;
         for (const std::string& script : command_line->Scripts) collection.AddScript(script);
 
-        rescomp::ReplaceIfChanged(command_line->Output,
-                                  rescomp::GenerateTableSource(collection.Resources(), command_line->Scripts));
+        tools::ReplaceIfChanged(command_line->Output,
+                                rescomp::GenerateTableSource(collection.Resources(), command_line->Scripts));
         if (command_line->Depfile)
-            rescomp::ReplaceIfChanged(*command_line->Depfile,
-                                      rescomp::GenerateDepfile(command_line->Output, collection.InputFiles()));
+            tools::ReplaceIfChanged(*command_line->Depfile,
+                                    rescomp::GenerateDepfile(command_line->Output, collection.InputFiles()));
     } catch (const rescomp::ScriptError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

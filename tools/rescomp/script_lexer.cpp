@@ -11,14 +11,8 @@ namespace {
 // Resource scripts name things in ASCII only.
 using vcl::IsAsciiIdentifierPart;
 using vcl::IsAsciiIdentifierStart;
-constexpr bool IsDigit(char c) { return vcl::IsAsciiDigit(c); }
-
-int HexDigitValue(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using vcl::AsciiHexDigitValue;
+using vcl::IsAsciiDigit;
 
 }  // namespace
 
@@ -32,7 +26,7 @@ Token ScriptLexer::Next() {
     last_token_line_ = line_;
     const char c = text_[position_];
     if (IsAsciiIdentifierStart(c)) return ReadIdentifier();
-    if (IsDigit(c)) return ReadNumber();
+    if (IsAsciiDigit(c)) return ReadNumber();
     if (c == '"') return ReadString();
     ++position_;
     return Token{TokenKind::Punctuation, std::string(1, c), 0, line_};
@@ -75,7 +69,7 @@ Token ScriptLexer::ReadNumber() {
     const int base = hexadecimal ? 16 : 10;
     std::uint64_t value = 0;
     for (std::size_t i = hexadecimal ? 2 : 0; i < text.size(); ++i) {
-        const int digit = HexDigitValue(text[i]);
+        const int digit = AsciiHexDigitValue(text[i]);
         if (digit < 0 || digit >= base) throw ScriptError(At(line_), "bad number '" + text + "'");
         value = value * base + digit;
         if (value > 0xFFFFFFFF) throw ScriptError(At(line_), "number '" + text + "' is too large");

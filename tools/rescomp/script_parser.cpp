@@ -8,19 +8,13 @@
 
 #include "language_names.h"
 #include "script_lexer.h"
+#include "vcl/name_rules.h"
 
 namespace rescomp {
 
 namespace {
 
 constexpr std::array resource_types = {std::string_view("ICON"), std::string_view("RCDATA")};
-
-std::string ToUpperAscii(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
 
 std::string Describe(const Token& token) {
     switch (token.Kind) {
@@ -36,7 +30,7 @@ public:
 
     void Run(const std::function<void(const ResourceStatement&)>& on_resource) {
         for (Token token = lexer_.Next(); token.Kind != TokenKind::End; token = lexer_.Next()) {
-            if (token.Kind == TokenKind::Identifier && ToUpperAscii(token.Text) == "LANGUAGE")
+            if (token.Kind == TokenKind::Identifier && vcl::SameTextAscii(token.Text, "LANGUAGE"))
                 language_ = ParseLanguage();
             else
                 on_resource(ParseResource(token));
@@ -77,7 +71,7 @@ private:
         const Token type = lexer_.Next();
         if (type.Kind != TokenKind::Identifier)
             Fail(type, "expected a resource type after '" + name.Text + "', found " + Describe(type));
-        const std::string type_name = ToUpperAscii(type.Text);
+        const std::string type_name = vcl::AsciiUpperCase(type.Text);
         if (std::ranges::find(resource_types, type_name) == resource_types.end())
             Fail(type, "unknown keyword '" + type.Text + "' (expected ICON or RCDATA)");
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "vcl/application.h"
+#include "vcl/qt_platform.h"
 #include "vcl/winmain.h"
 
 namespace vcl {

@@ -1,5 +1,7 @@
 #include "vcl/button.h"
 
+#include "vcl/class_table_builders.h"
+
 namespace vcl {
 
 namespace {

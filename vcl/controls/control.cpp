@@ -1,5 +1,6 @@
 #include "vcl/control.h"
 
+#include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/fault_hook.h"
 #include "vcl/scoped_value.h"

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "vcl/application_hooks.h"
+#include "vcl/class_table_builders.h"
 
 namespace vcl {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "vcl/class_table_builders.h"
 #include "vcl/saturate.h"
 
 namespace vcl {

@@ -1,5 +1,7 @@
 #include "vcl/memo.h"
 
+#include "vcl/class_table_builders.h"
+
 namespace vcl {
 
 // The memo's Lines: every operation goes through the memo, which asks its editor.

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "vcl/class_table_builders.h"
+
 namespace vcl {
 
 namespace {

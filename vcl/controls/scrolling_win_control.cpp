@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "vcl/class_table_builders.h"
 #include "vcl/scoped_value.h"
 
 namespace vcl {

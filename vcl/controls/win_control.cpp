@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/form.h"
 #include "vcl/scoped_value.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/name_rules.h"
 #include "vcl/persistent.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/name_rules.h"
 #include "vcl/scoped_value.h"

@@ -47,24 +47,10 @@ struct Token {
     FormValue Value;       // the decoded literal, for numbers, strings and binary data
 };
 
-bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-bool IsHexDigit(char c) noexcept { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-
-int HexDigitValue(char c) noexcept {
-    if (IsDigit(c)) return c - '0';
-    return (c | 0x20) - 'a' + 10;
-}
-
 // The value of each byte as a hex digit, -1 for the rest: binary data reads a digit per table look-up.
 constexpr std::array<std::int8_t, 256> HexDigitValues = [] {
     std::array<std::int8_t, 256> values{};
-    values.fill(-1);
-    for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<std::int8_t>(digit);
-    for (int digit = 0; digit < 6; ++digit) {
-        values['A' + digit] = static_cast<std::int8_t>(10 + digit);
-        values['a' + digit] = static_cast<std::int8_t>(10 + digit);
-    }
+    for (int c = 0; c < 256; ++c) values[c] = static_cast<std::int8_t>(AsciiHexDigitValue(static_cast<char>(c)));
     return values;
 }();
 
@@ -78,7 +64,7 @@ std::string DescribeCharacter(std::string_view text, std::size_t position) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(decoded.Value), 16).ptr;
     std::string code(digits, end);
-    for (char& digit : code) digit = static_cast<char>(digit >= 'a' ? digit - 'a' + 'A' : digit);
+    for (char& digit : code) digit = AsciiToUpper(digit);
     return "U+" + std::string(code.size() < 4 ? 4 - code.size() : 0, '0') + code;
 }
 
@@ -113,9 +99,9 @@ CurrencyError ParseCurrency(std::string_view spelling, std::int64_t& amount) {
     if (spelling[position] == '+' || spelling[position] == '-') negative = spelling[position++] == '-';
     std::string digits;
     std::int64_t point = 0;  // how many of `digits` stand before the decimal point
-    for (; position < spelling.size() && IsDigit(spelling[position]); ++position, ++point) digits += spelling[position];
+    for (; position < spelling.size() && IsAsciiDigit(spelling[position]); ++position, ++point) digits += spelling[position];
     if (position < spelling.size() && spelling[position] == '.')
-        for (++position; position < spelling.size() && IsDigit(spelling[position]); ++position)
+        for (++position; position < spelling.size() && IsAsciiDigit(spelling[position]); ++position)
             digits += spelling[position];
     if (position < spelling.size()) {  // the exponent
         ++position;
@@ -167,7 +153,7 @@ public:
         if (AtEnd()) return token;
         const char c = Current();
         if (IdentifierCharacterAt(position_, IdentifierPosition::Start)) return LexIdentifier(std::move(token));
-        if (IsDigit(c) || c == '$' || ((c == '-' || c == '+') && IsDigit(At(position_ + 1))))
+        if (IsAsciiDigit(c) || c == '$' || ((c == '-' || c == '+') && IsAsciiDigit(At(position_ + 1))))
             return LexNumber(std::move(token));
         if (c == '\'' || c == '#') return LexString(std::move(token));
         if (c == '{') return LexBinary(std::move(token));
@@ -249,31 +235,31 @@ private:
         if (Current() == '$') {
             Advance();
             const std::size_t digits_start = position_;
-            AdvanceWhile(IsHexDigit);
+            AdvanceWhile(IsAsciiHexDigit);
             if (position_ == digits_start || RunsOnAt(position_)) invalid();
             std::string_view digits = text_.substr(digits_start, position_ - digits_start);
             digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
             if (digits.size() > 16) Fail(token.Where, "integer out of range");
             std::uint64_t bits = 0;
-            for (const char digit : digits) bits = (bits << 4) | static_cast<std::uint64_t>(HexDigitValue(digit));
+            for (const char digit : digits) bits = (bits << 4) | static_cast<std::uint64_t>(AsciiHexDigitValue(digit));
             return IntegerToken(std::move(token), start, static_cast<std::int64_t>(bits));
         }
         if (Current() == '-' || Current() == '+') Advance();
-        AdvanceWhile(IsDigit);
+        AdvanceWhile(IsAsciiDigit);
         bool is_float = false;
         if (!AtEnd() && Current() == '.') {
             Advance();
-            if (AtEnd() || !IsDigit(Current())) invalid();
-            AdvanceWhile(IsDigit);
+            if (AtEnd() || !IsAsciiDigit(Current())) invalid();
+            AdvanceWhile(IsAsciiDigit);
             is_float = true;
         }
         if (!AtEnd() && (Current() == 'e' || Current() == 'E')) {
             const char after = At(position_ + 1);
-            const bool signed_exponent = (after == '+' || after == '-') && IsDigit(At(position_ + 2));
-            if (!IsDigit(after) && !signed_exponent) invalid();
+            const bool signed_exponent = (after == '+' || after == '-') && IsAsciiDigit(At(position_ + 2));
+            if (!IsAsciiDigit(after) && !signed_exponent) invalid();
             Advance();
             if (signed_exponent) Advance();
-            AdvanceWhile(IsDigit);
+            AdvanceWhile(IsAsciiDigit);
             is_float = true;
         }
         const std::string_view spelling = text_.substr(start, position_ - start);
@@ -326,8 +312,8 @@ private:
         if (hexadecimal) Advance();
         const std::size_t digits_start = position_;
         char32_t code = 0;
-        for (; !AtEnd() && (hexadecimal ? IsHexDigit(Current()) : IsDigit(Current())); Advance()) {
-            const auto digit = static_cast<char32_t>(HexDigitValue(Current()));
+        for (; !AtEnd() && (hexadecimal ? IsAsciiHexDigit(Current()) : IsAsciiDigit(Current())); Advance()) {
+            const auto digit = static_cast<char32_t>(AsciiHexDigitValue(Current()));
             code = std::min<char32_t>(code * (hexadecimal ? 16 : 10) + digit, detail::MaxCodePoint + 1);
         }
         if (position_ == digits_start) Fail(where, "expected a character code after '#'");
@@ -403,11 +389,11 @@ private:
                 column_ += position_ - run_start;
                 if (position_ != run_start) continue;
             }
-            if (IsHexDigit(c)) {
+            if (IsAsciiHexDigit(c)) {
                 if (high_nibble < 0) {
-                    high_nibble = HexDigitValue(c);
+                    high_nibble = AsciiHexDigitValue(c);
                 } else {
-                    bytes += static_cast<char>((high_nibble << 4) | HexDigitValue(c));
+                    bytes += static_cast<char>((high_nibble << 4) | AsciiHexDigitValue(c));
                     high_nibble = -1;
                 }
             } else if (!IsWhitespace(c)) {
@@ -459,7 +445,7 @@ private:
     }
 
     static bool IsKeyword(const Token& token, std::string_view keyword) {
-        return token.Kind == TokenKind::Identifier && detail::EqualsIgnoringCase(token.Spelling, keyword);
+        return token.Kind == TokenKind::Identifier && SameTextAscii(token.Spelling, keyword);
     }
 
     static bool IsObjectKeyword(const Token& token) {

@@ -148,7 +148,7 @@ private:
         const bool inherited = object.Flags & ffInherited;
         const bool is_inline = object.Flags & ffInline;
         // "inherited inline" followed by a line would read as the inline flag.
-        if (inherited && !is_inline && object.Name.empty() && detail::EqualsIgnoringCase(object.ClassName, "inline"))
+        if (inherited && !is_inline && object.Name.empty() && SameTextAscii(object.ClassName, "inline"))
             Fail("an unnamed inherited object of class 'inline' cannot be told from an inline one");
         StartLine(level);
         out_ += inherited && is_inline ? "inherited inline " : inherited ? "inherited " : is_inline ? "inline " : "object ";
@@ -202,7 +202,7 @@ private:
         case TValueType::vaIdent:
             RequireName(value.Text, true, "the identifier");
             for (const std::string_view constant : {"true", "false", "nil", "null"})
-                if (detail::EqualsIgnoringCase(value.Text, constant))
+                if (SameTextAscii(value.Text, constant))
                     Fail(Format("the identifier '%s' would read back as a constant", {value.Text}));
             out_ += value.Text;
             break;

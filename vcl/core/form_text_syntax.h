@@ -56,8 +56,4 @@ inline bool IsDottedIdentifier(std::string_view text) noexcept {
     }
 }
 
-constexpr bool EqualsIgnoringCase(std::string_view text, std::string_view keyword) noexcept {
-    return SameTextAscii(text, keyword);
-}
-
 }  // namespace vcl::detail

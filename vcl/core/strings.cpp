@@ -1,5 +1,6 @@
 #include "vcl/strings.h"
 
+#include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 
 namespace vcl {

@@ -16,7 +16,7 @@
 #include "peers.h"
 #include "qt_convert.h"
 #include "termination_signals.h"
-#include "vcl/platform.h"
+#include "vcl/qt_platform.h"
 
 namespace vcl::qt {
 

@@ -2,7 +2,7 @@
 // table and the loader that fills its published fields from the description.
 #pragma once
 
-#include "vcl/class_info.h"
+#include "vcl/class_table_builders.h"
 
 namespace vcl {
 

@@ -1,6 +1,11 @@
-// A seam for tests: the layer calls the installed hook first thing in each operation below,
-// so that a test can make that operation raise where, on a working machine, it cannot. The
-// program installs none; without a hook each call is one branch.
+// A test seam, and nothing else: the layer calls the installed hook first thing in each
+// operation below, so that a test can make that operation raise where, on a working machine,
+// it cannot. The program installs none; without a hook each call is one branch.
+//
+// Only operations that a test cannot make fail another way have a point here. Each one below
+// is taken by the program's own code on objects the program makes itself (its frame list,
+// its frames, the panels of its description), so a test can neither hand it a subclass nor
+// a handler of its own; a test of the layer that can, subclasses instead.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
 // What the application object needs of the display system. The display binding provides
-// the one implementation; the application never sees what is behind it.
+// the one implementation (qt_platform.h); the application never sees what is behind it.
 #pragma once
 
 #include <memory>
@@ -23,10 +23,5 @@ public:
     virtual void SetApplicationIcon(const TIconImage& icon) = 0;
     virtual TPeerFactory& Peers() = 0;
 };
-
-// Made by the display binding. When no display can be opened, it says so in one line on
-// stderr and ends the process with status 1. The program reads no command line, so only its
-// path is handed on.
-std::unique_ptr<TPlatform> CreatePlatform(std::string_view program_path);
 
 }  // namespace vcl

@@ -1,5 +1,0 @@
-#include "vcl/resources.h"
-
-namespace vcl {
-constinit const TResourceTable ModuleResources{};
-}

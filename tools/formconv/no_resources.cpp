@@ -1,6 +1,0 @@
-// vcl_core refers to the module's resource table; the converter carries no resources.
-#include "vcl/resources.h"
-
-namespace vcl {
-constinit const TResourceTable ModuleResources{};
-}
