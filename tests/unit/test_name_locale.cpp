@@ -62,7 +62,9 @@ TEST_P(UnderLocale, UpperCasingAndOrderingAgreeWithTheComparison) {
         for (const char* b : names) {
             const bool equal = !vcl::LessTextAscii(a, b) && !vcl::LessTextAscii(b, a);
             EXPECT_EQ(equal, vcl::SameTextAscii(a, b)) << '"' << a << "\" and \"" << b << '"';
-            if (vcl::LessTextAscii(a, b)) EXPECT_FALSE(vcl::LessTextAscii(b, a)) << a << " / " << b;
+            if (vcl::LessTextAscii(a, b)) {
+                EXPECT_FALSE(vcl::LessTextAscii(b, a)) << a << " / " << b;
+            }
         }
     }
     EXPECT_TRUE(vcl::LessTextAscii("Z", "[")) << "letters order as upper case, before '['";
