@@ -4,9 +4,11 @@
 // manager by moving, resizing and maximising the window itself.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include <climits>
 #include <functional>
 #include <ostream>
 
@@ -82,6 +84,23 @@ TEST(WindowGeometry, BoundsSetByTheProgramMoveTheWindow) {
         WaitUntil([&] { return window.pos() == QPoint(40, 50); });
         EXPECT_EQ(WindowBounds(window), QRect(40, 50, 520, 400));
         EXPECT_EQ(ModelBounds(), QRect(40, 50, 520, 400));
+    });
+}
+
+// A stored size far beyond the desktop gives a window no larger than the desktop, which
+// still paints: the window system is never asked for a backing store of the stored size.
+TEST(WindowGeometry, AWindowIsNeverLargerThanTheDesktop) {
+    app_test::ProgramRun run;
+    run.WinMain([] {
+        const QWidget& window = app_test::WidgetAt("MainForm");
+        const QSize desktop = window.screen()->virtualSize();
+        MainForm->SetBounds(0, 0, INT_MAX, INT_MAX);
+        WaitUntil([&] { return window.size() == desktop; });
+        EXPECT_EQ(window.size(), desktop);
+        EXPECT_FALSE(app_test::WidgetAt("MainForm").grab().isNull());
+        MainForm->SetBounds(10, 20, 520, 400);
+        WaitUntil([&] { return window.size() == QSize(520, 400); });
+        EXPECT_EQ(WindowBounds(window), QRect(10, 20, 520, 400)) << "a size within the desktop is the window's again";
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QWindowStateChangeEvent>
 
@@ -123,7 +124,7 @@ protected:
         const QRect bounds = ToQRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
         window_.ApplyModel([&] {
             Widget()->move(bounds.topLeft());
-            Widget()->resize(bounds.size());
+            Widget()->resize(bounds.size().boundedTo(LargestWindow()));
         });
     }
     void Apply(TPeerChange change) override {
@@ -134,6 +135,13 @@ protected:
     }
 
 private:
+    // As on the platform, a window is never made larger than the desktop it is on: a stored
+    // size far beyond it would otherwise ask the window system for a backing store of that size.
+    QSize LargestWindow() const {
+        const QScreen* screen = Widget()->screen();
+        return screen ? screen->virtualSize().expandedTo(QSize(1, 1)) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
     void ApplyWindowState() {
         const Qt::WindowStates states = ToWindowStates(form_.WindowState(), Widget()->windowState());
         if (states != Widget()->windowState()) window_.ApplyModel([&] { Widget()->setWindowState(states); });
