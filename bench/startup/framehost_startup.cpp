@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "first_paint_marker.h"
-#include "vcl/winmain.h"
+#include "vcl/program_process.h"
 
 namespace {
 // Qt calls this from inside the application object's constructor.

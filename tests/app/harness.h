@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "vcl/application.h"
-#include "vcl/winmain.h"
+#include "vcl/program_process.h"
 
 namespace app_test {
 

@@ -1,5 +1,5 @@
 // What the form classes ask of the application object without knowing it: the object in
-// vcl/app installs itself here, and a program without one (the tests) gets the defaults.
+// vcl/application installs itself here, and a program without one (the tests) gets the defaults.
 #pragma once
 
 #include "vcl/scoped_hook.h"

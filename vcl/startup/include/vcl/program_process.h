@@ -1,23 +1,16 @@
-// The program's entry routine, in the shape of the platform's GUI entry point, and the
-// process around it.
+// The process around the program's WinMain: start-up, WinMain, shutdown. The one layer above
+// the display binding: it makes the platform and the application object, then hands over.
 #pragma once
 
 #include <memory>
 #include <string_view>
 
+#include "vcl/winmain.h"
+
 namespace vcl {
-using HINSTANCE = void*;
-using LPSTR = char*;
-inline constexpr int SW_SHOWNORMAL = 1;
 
 class TApplication;
 class TPlatform;
-}  // namespace vcl
-
-// Defined by the program. Its arguments are the platform's; this program reads none of them.
-int WinMain(vcl::HINSTANCE instance, vcl::HINSTANCE previous_instance, vcl::LPSTR command_line, int show_command);
-
-namespace vcl {
 
 // The process around WinMain, one step at a time: start-up (the platform, then Application),
 // WinMain, then shutdown in reverse order. RunWinMain takes the steps in one go; a test takes

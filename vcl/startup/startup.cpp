@@ -3,7 +3,7 @@
 
 #include "vcl/application.h"
 #include "vcl/qt_platform.h"
-#include "vcl/winmain.h"
+#include "vcl/program_process.h"
 
 namespace vcl {
 
