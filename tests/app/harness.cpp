@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace app_test {
@@ -103,6 +104,31 @@ int ProgramRun::WinMain(std::function<void()> driver) {
 void ProgramRun::DestroyApplication() { process_->DestroyApplication(); }
 
 void SetRunLimit(std::chrono::seconds limit) { RunLimit = limit; }
+
+std::chrono::steady_clock::time_point RunDeadline() {
+    static const std::chrono::steady_clock::time_point deadline = [] {
+        std::chrono::seconds allowed{50};
+        if (const char* setting = std::getenv("FRAMEHOST_TEST_TIME"))
+            if (const long seconds = std::strtol(setting, nullptr, 10); seconds > 0) allowed = std::chrono::seconds(seconds);
+        return std::chrono::steady_clock::now() + allowed;
+    }();
+    return deadline;
+}
+
+namespace {
+// The clock starts with the process, not with the first wait.
+[[maybe_unused]] const auto run_deadline_at_start = RunDeadline();
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition) {
+    const auto deadline = RunDeadline();
+    for (;;) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(1);
+    }
+}
 
 const std::vector<ErrorBoxReport>& ProgramRun::ErrorBoxes() const { return watch_->error_boxes; }
 const std::vector<std::string>& ProgramRun::ShownWindows() const { return watch_->shown_windows; }

@@ -62,6 +62,14 @@ private:
 // How long WinMain lets a program run before it fails the test (10 s); soak runs take longer.
 void SetRunLimit(std::chrono::seconds limit);
 
+// The test program's own deadline, one for the whole run: FRAMEHOST_TEST_TIME seconds (the
+// test's time less a margin, set by the build) after the process started. A loaded machine is
+// slow, not wrong, so every wait lasts until then.
+std::chrono::steady_clock::time_point RunDeadline();
+// Processes events until `condition` holds (true) or the run's deadline has passed (false).
+// The caller's assertion says what it waited for and what it saw.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+
 // The widget at `path`, component names from the window down ("MainForm/Panel3/Frame1/Memo1"),
 // or nullptr when there is none (a control that never showed has no widget).
 QWidget* FindWidget(std::string_view path);
