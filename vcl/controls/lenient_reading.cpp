@@ -36,8 +36,9 @@ public:
         // frame. A control nested in another one whose size comes from its parent (a page of
         // a page control) stores none, and fills its parent.
         const bool sized = Stores(object, "Width") || Stores(object, "Height");
+        const bool control_only = Stores(object, "TabOrder") || Stores(object, "Align");
         const bool nested_in_control = &parent != &owner;
-        if (!sized && !nested_in_control) return nullptr;
+        if (!sized && !control_only && !nested_in_control) return nullptr;
         auto* stand_in = new TStandIn(&owner, object.ClassName);
         if (!sized) stand_in->SetAlign(TAlign::alClient);
         return stand_in;
