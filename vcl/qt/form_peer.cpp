@@ -6,7 +6,8 @@
 // the program sets in the model is applied to the window. Two flags keep each direction from
 // echoing the other: a change that came from the window is never sent back to it (so a size
 // the window manager imposes is accepted, not fought), and the events that our own changes
-// raise are not taken for the user's.
+// raise are not taken for the user's. Where the window cannot have what the model asked (it
+// is held to the desktop), the model is told what it got, as after a resize by the user.
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMoveEvent>
@@ -58,6 +59,11 @@ public:
     void ApplyModel(Apply&& apply) {
         const QScopedValueRollback applying(applying_model_, true);
         apply();
+    }
+    // Tells the model the bounds the window has, which are not the ones it asked for.
+    void HandBack(const QRect& bounds) {
+        const QScopedValueRollback following(following_window_, true);
+        form_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     }
 
 protected:
@@ -121,11 +127,18 @@ protected:
         // hidden one takes the bounds it will be restored to.
         const bool managed = Widget()->isVisible() && (Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
         if (window_.FollowingWindow() || managed) return;
-        const QRect bounds = ToQRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+        const QRect asked = ToQRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
         window_.ApplyModel([&] {
-            Widget()->move(bounds.topLeft());
-            Widget()->resize(bounds.size().boundedTo(LargestWindow()));
+            Widget()->move(asked.topLeft());
+            Widget()->resize(asked.size().boundedTo(LargestWindow()));
         });
+        // The size is the one Qt now gives the window (what a window manager makes of it
+        // later comes as a resize); the place is the one asked, as a move is the window
+        // manager's to carry out.
+        const QRect given(asked.topLeft(), Widget()->size());
+        if (given.x() != form_.Left() || given.y() != form_.Top() || given.width() != form_.Width() ||
+            given.height() != form_.Height())
+            window_.HandBack(given);
     }
     void Apply(TPeerChange change) override {
         if (change == TPeerChange::Text) Widget()->setWindowTitle(ToQString(form_.Caption()));
