@@ -1,6 +1,10 @@
 // A form: a top-level window whose client area is the form's client size. Closing it goes to
 // the model; so does Tab, whose cycle is the model's.
 //
+// Alt+F4 is the window's own system key, as on the platform. A window manager that binds it
+// grabs it, and the window never sees the press; so when it does reach the window, nobody
+// else has taken it, and it closes the window as the close box does.
+//
 // Geometry and window state go both ways. What the user or the window manager does to the
 // window (move, resize, maximise, minimise) is written into the model, which realigns; what
 // the program sets in the model is applied to the window. Two flags keep each direction from
@@ -10,10 +14,12 @@
 // is held to the desktop), the model is told what it got, as after a resize by the user.
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QWindowStateChangeEvent>
 
 #include "dispatch.h"
@@ -50,6 +56,10 @@ public:
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
         InstallAccessibleFactory(FormAccessible);
+        auto* close_key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close,
+                                        Qt::WindowShortcut);
+        // A held key closes once; the repeats would ask again while the first close runs.
+        close_key->setAutoRepeat(false);
     }
 
     // Whether the model is being told what the window did: nothing goes back then.
