@@ -10,7 +10,7 @@ import re
 import sys
 from pathlib import Path
 
-from framehost_e2e import MEMO_POINTS, expect, main, run_program
+from framehost_e2e import MEMO_POINTS, TITLE, expect, main, run_program
 from window_manager import CLOSE_KEY, CLOSE_MODIFIERS, WindowManager
 from x11_client import wait_for
 from x11_events import X11Events
@@ -55,13 +55,20 @@ def alt_f4_bound_by_window_manager_is_its_alone(path, display):
         manager.caught_up(window)
         expect("the active window just before Alt+F4", x.active_window(), window)
         x.key("alt+F4")
-        iconic = 3
-        wait_for("openbox to iconify the window (its WM_STATE)",
-                 lambda: x.window_cardinals(window, "WM_STATE")[:1] == [iconic],
-                 seen=lambda: f"WM_STATE {x.window_cardinals(window, 'WM_STATE')}")
-        # Brought back, the program answers a click it can only have read after the key: had
-        # the key reached it too, it would have closed.
+        normal, iconic = 1, 3
+
+        def wm_state():
+            return x.window_cardinals(window, "WM_STATE")[:1]
+        wait_for("openbox to iconify the window (its WM_STATE)", lambda: wm_state() == [iconic],
+                 seen=lambda: f"WM_STATE {wm_state()}")
+        # Brought back, the program paints its window again and answers a click, both of which
+        # it can only read after the key: had the key reached it too, it would have closed.
         x.activate(window)
+        wait_for("openbox to map the window again (its WM_STATE)", lambda: wm_state() == [normal],
+                 seen=lambda: f"WM_STATE {wm_state()}")
+        wait_for("the window to be viewable again", lambda: window in x.windows_titled(TITLE),
+                 seen=lambda: f"the visible windows titled {TITLE}: {x.windows_titled(TITLE)}")
+        program.wait_until_shown("Frame1")
         program.click_selector("Button2")
         program.wait_until_shown("Frame2")
         expect("running after Alt+F4 under a binding of its own", program.process.poll(), None)
