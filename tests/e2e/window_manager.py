@@ -2,6 +2,7 @@
 so that moves, resizes, maximising and closing go through it as on a desktop."""
 
 import tempfile
+from pathlib import Path
 
 from virtual_display import start_child, stop_child
 from x11_client import wait_for
@@ -12,9 +13,14 @@ CLOSE_KEY, CLOSE_MODIFIERS = "F4", 1 << 3  # Mod1Mask
 
 
 class WindowManager:
-    def __init__(self, display):
+    def __init__(self, display, configuration=None):
+        """configuration: the text of an rc.xml to use instead of Debian's default."""
         # Its own configuration and cache directories: nothing of the user's is read or written.
         self._home = tempfile.TemporaryDirectory(prefix="framehost-wm-")
+        if configuration is not None:
+            rc = Path(self._home.name, "config", "openbox", "rc.xml")
+            rc.parent.mkdir(parents=True)
+            rc.write_text(configuration)
         self.env = display.environment(XDG_CONFIG_HOME=f"{self._home.name}/config",
                                        XDG_CACHE_HOME=f"{self._home.name}/cache")
         self._log = tempfile.TemporaryFile()

@@ -1,18 +1,25 @@
 // A form: a top-level window whose client area is the form's client size. Closing it goes to
 // the model; so does Tab, whose cycle is the model's.
 //
+// Alt+F4 is the window's own system key, as on the platform. A window manager that binds it
+// grabs it, and the window never sees the press; so when it does reach the window, nobody
+// else has taken it, and it closes the window as the close box does.
+//
 // Geometry and window state go both ways. What the user or the window manager does to the
 // window (move, resize, maximise, minimise) is written into the model, which realigns; what
 // the program sets in the model is applied to the window. Two flags keep each direction from
 // echoing the other: a change that came from the window is never sent back to it (so a size
 // the window manager imposes is accepted, not fought), and the events that our own changes
-// raise are not taken for the user's.
+// raise are not taken for the user's. Where the window cannot have what the model asked (it
+// is held to the desktop), the model is told what it got, as after a resize by the user.
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QWindowStateChangeEvent>
 
 #include "dispatch.h"
@@ -49,6 +56,10 @@ public:
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
         InstallAccessibleFactory(FormAccessible);
+        auto* close_key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close,
+                                        Qt::WindowShortcut);
+        // A held key closes once; the repeats would ask again while the first close runs.
+        close_key->setAutoRepeat(false);
     }
 
     // Whether the model is being told what the window did: nothing goes back then.
@@ -58,6 +69,11 @@ public:
     void ApplyModel(Apply&& apply) {
         const QScopedValueRollback applying(applying_model_, true);
         apply();
+    }
+    // Tells the model the bounds the window has, which are not the ones it asked for.
+    void HandBack(const QRect& bounds) {
+        const QScopedValueRollback following(following_window_, true);
+        form_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     }
 
 protected:
@@ -121,11 +137,18 @@ protected:
         // hidden one takes the bounds it will be restored to.
         const bool managed = Widget()->isVisible() && (Widget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
         if (window_.FollowingWindow() || managed) return;
-        const QRect bounds = ToQRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+        const QRect asked = ToQRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
         window_.ApplyModel([&] {
-            Widget()->move(bounds.topLeft());
-            Widget()->resize(bounds.size().boundedTo(LargestWindow()));
+            Widget()->move(asked.topLeft());
+            Widget()->resize(asked.size().boundedTo(LargestWindow()));
         });
+        // The size is the one Qt now gives the window (what a window manager makes of it
+        // later comes as a resize); the place is the one asked, as a move is the window
+        // manager's to carry out.
+        const QRect given(asked.topLeft(), Widget()->size());
+        if (given.x() != form_.Left() || given.y() != form_.Top() || given.width() != form_.Width() ||
+            given.height() != form_.Height())
+            window_.HandBack(given);
     }
     void Apply(TPeerChange change) override {
         if (change == TPeerChange::Text) Widget()->setWindowTitle(ToQString(form_.Caption()));

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "dispatch.h"
@@ -18,6 +19,17 @@ namespace vcl::qt {
 namespace {
 
 QAccessibleInterface* ScrollingAccessible(const QString& class_name, QObject* object);
+
+// The wheel counts in parts of a pixel small enough that every step is a whole number of them:
+// a notch's 120 eighths of a degree times the lines and the increment, over 120.
+constexpr std::int64_t WheelPartsPerPixel = 120;
+
+// How far an event turns the frame's content, in those parts, positive upwards: a touchpad's
+// pixels where it gives them (its angle is only an estimate), else the wheel's angle.
+std::int64_t WheelParts(const QWheelEvent& event) {
+    if (const int pixels = event.pixelDelta().y(); pixels != 0) return std::int64_t{pixels} * WheelPartsPerPixel;
+    return std::int64_t{event.angleDelta().y()} * QApplication::wheelScrollLines() * ScrollBarIncrement;
+}
 
 class ScrollingWidget final : public QWidget {
 public:
@@ -73,15 +85,24 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override { Mirror(); }
     // A notch (120 eighths of a degree) scrolls the desktop's number of lines, each line one
-    // increment; a finer wheel scrolls its share of that.
+    // increment; a finer wheel scrolls its share of that, and a touchpad its own pixels. What
+    // does not make a whole pixel yet is kept for the next event, so the steps add up.
     void wheelEvent(QWheelEvent* event) override {
-        const std::int64_t pixels =
-            std::int64_t{event->angleDelta().y()} * QApplication::wheelScrollLines() * ScrollBarIncrement / 120;
-        if (pixels == 0 || !vertical_.isVisible()) return QWidget::wheelEvent(event);
+        const std::int64_t turned = WheelParts(*event);
+        if (turned == 0 || !vertical_.isVisible()) return QWidget::wheelEvent(event);
         Dispatch([&] {
+            wheel_parts_ += turned;
+            const std::int64_t pixels = wheel_parts_ / WheelPartsPerPixel;
+            wheel_parts_ -= pixels * WheelPartsPerPixel;
             const TScrollBarState& vertical = control_.VertScrollBar();
-            control_.ScrollTo(control_.HorzScrollBar().Position,
-                              SaturateToInt(std::int64_t{vertical.Position} - pixels));
+            const std::int64_t wanted = std::int64_t{vertical.Position} - pixels;
+            const int last = vertical.MaxPosition();
+            const int reached = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, last));
+            // At an end, what is left over leads nowhere: it would only eat the first steps back.
+            const bool beyond_top = wanted < 0 || (reached == 0 && wheel_parts_ > 0);
+            const bool beyond_bottom = wanted > last || (reached == last && wheel_parts_ < 0);
+            if (beyond_top || beyond_bottom) wheel_parts_ = 0;
+            control_.ScrollTo(control_.HorzScrollBar().Position, reached);
         });
         event->accept();
     }
@@ -92,6 +113,7 @@ private:
     QScrollBar vertical_;
     QWidget corner_;
     bool updating_ = false;
+    std::int64_t wheel_parts_ = 0;  // turned but not yet scrolled, positive upwards
 };
 
 // To assistive technology a frame is a pane that holds the controls inside it.

@@ -1,6 +1,21 @@
 // The Qt side of a windowed control: one widget, made and deleted by this peer alone. Qt's
 // parent only displays it: a peer that goes first hands the widgets of other peers inside its
 // own back to them, so Qt's parent-child deletion never reaches a peer's widget.
+//
+// What the binding cannot give the model as asked, and what becomes of the difference:
+// - a window held to the desktop, or placed beyond Qt's coordinates: its bounds are handed
+//   back to the model (FormPeer::ApplyBounds);
+// - a size, place or state that the window system or the user gives the window: handed back
+//   (FormWidget, as after any resize);
+// - a wheel or touchpad step smaller than a pixel: kept as a remainder until the steps make
+//   a whole pixel, and dropped at an end of the range (ScrollingWidget::wheelEvent);
+// - a scroll bar's page of 0 (a client area of no height) is Qt's smallest page, 1: nothing
+//   comes back, as such a bar has no track to click;
+// - a font's size in pixels, held to 1..32767, and a bevel or border held to half the panel
+//   (ToQFont, ToQInset): only drawn; the model computes nothing from them, and keeps what
+//   is stored.
+// FIXME: a child control's bounds beyond Qt's largest widget (ToQRect) are not handed back:
+// aligned controls would be set to them again, each time, from inside the alignment.
 #pragma once
 
 #include <QAccessible>
