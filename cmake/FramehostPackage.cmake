@@ -27,7 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_NAME framehost)
 set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_SECTION utils)
 # The design's font; without it Qt falls back to another one and the captions look different.
-set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_RECOMMENDS fonts-wine)
+# Qt's translations: without them the texts Qt draws (the memo's menu, the error box's buttons)
+# are English on every desktop.
+set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
 # Text typed in Chinese, Japanese or Korean is drawn as boxes without a font that covers it.
 set(CPACK_DEBIAN_FRAMEHOST_PACKAGE_SUGGESTS fonts-noto-cjk)
 set(CPACK_DEBIAN_FRAMEHOST_DESCRIPTION "switch between three content frames in one window

@@ -31,7 +31,7 @@ def field(deb, name):
 # What each package relies on beyond dpkg-shlibdeps' libraries, and the libraries it must name
 # (patterns: ICU's package carries its version in its name).
 RELATIONS = {
-    "framehost": {"Recommends": "fonts-wine", "Suggests": "fonts-noto-cjk",
+    "framehost": {"Recommends": "fonts-wine, qt6-translations-l10n", "Suggests": "fonts-noto-cjk",
                   "libraries": ("libc6", r"libstdc\+\+6", "libqt6widgets6")},
     "framehost-tools": {"Recommends": "", "Suggests": "", "libraries": ("libc6", r"libstdc\+\+6", "libicu[0-9]+")},
 }

@@ -1,11 +1,18 @@
 // A memo: a plain-text editor that wraps at its width, shows no scroll bars unless told,
 // takes Enter as a line break and lets Tab move the focus on, each as its memo says.
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "peers.h"
 #include "qt_convert.h"
@@ -14,6 +21,21 @@
 namespace vcl::qt {
 
 namespace {
+
+// The platform's other key for the context menu, beside the Menu key.
+bool IsContextMenuKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_F10 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+// Lets `layout` give back the shaping it keeps: a layout drops it at the end of every draw
+// unless its cache is on, and there is no other public way to ask. Nothing is painted: the clip
+// lies above the first line.
+void DropShaping(QTextLayout& layout) {
+    layout.setCacheEnabled(false);
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&nowhere);
+    layout.draw(&painter, -layout.position(), {}, QRectF(0, -2, 1, 1));
+}
 
 // Qt's editor takes Enter always and Ctrl+Enter never; a memo takes Ctrl+Enter always, and
 // Enter only while it wants returns. Otherwise Enter goes on to the form, for its default
@@ -24,6 +46,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (IsContextMenuKey(*event)) {
+            OpenContextMenuAtCaret(event->modifiers());
+            event->accept();
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && (event->modifiers() & Qt::ControlModifier)) {
             if (!isReadOnly()) textCursor().insertBlock();
@@ -37,8 +64,53 @@ protected:
         QPlainTextEdit::keyPressEvent(event);
     }
 
+    // Every paste reaches the text through these two: Ctrl+V, Shift+Insert, the middle button,
+    // the context menu and a drop. What the clipboard or the selection hands over may be no data
+    // at all, or live data of another program that can vanish between two questions: the X11
+    // clipboard whose owner has quit has no formats left, and Qt 6.4's editor takes the first of
+    // them unchecked. So the text is read once, and only a copy of it, if any, goes on to Qt.
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source && QPlainTextEdit::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source) return;
+        const QString text = source->text();
+        if (text.isEmpty()) return;
+        QMimeData copy;
+        copy.setText(text);
+        QPlainTextEdit::insertFromMimeData(&copy);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        KeepCaretParagraphShaped();
+        QPlainTextEdit::paintEvent(event);
+    }
+
 private:
+    // Where the Menu key puts the menu: the middle of the caret.
+    void OpenContextMenuAtCaret(Qt::KeyboardModifiers modifiers) {
+        const QPoint caret = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret), modifiers);
+        QCoreApplication::sendEvent(this, &menu);
+    }
+
+    // Qt throws a paragraph's shaping away after each draw, and every blink of the caret then
+    // measures the caret on its line and draws it again: for one long paragraph (1 MiB without a
+    // line break) that is the whole paragraph itemised and shaped anew twice a blink, for as long
+    // as the memo has the focus. The paragraph that holds the caret keeps its shaping while the
+    // memo is focused, so a blink draws from it; the one the caret left gives its shaping back.
+    void KeepCaretParagraphShaped() {
+        const QTextCursor caret = hasFocus() ? textCursor() : QTextCursor();
+        if (!caret.isNull() && !shaped_.isNull() && caret.block() == shaped_.block()) return;
+        if (!shaped_.isNull()) DropShaping(*shaped_.block().layout());
+        shaped_ = caret;
+        if (!shaped_.isNull()) shaped_.block().layout()->setCacheEnabled(true);
+    }
+
     bool want_returns_ = true;
+    // At the paragraph whose layout keeps its shaping; a cursor follows the edits and is
+    // emptied with its document, which a block is not.
+    QTextCursor shaped_;
 };
 
 // A document that once held this many characters is replaced, not emptied, when the model

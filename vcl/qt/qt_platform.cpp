@@ -15,6 +15,7 @@
 #include "desktop_id.h"
 #include "peers.h"
 #include "qt_convert.h"
+#include "qt_translation.h"
 #include "termination_signals.h"
 #include "vcl/qt_platform.h"
 
@@ -56,6 +57,7 @@ public:
         // and the class part of the X11 WM_CLASS.
         QGuiApplication::setDesktopFileName(ToQString(DesktopId));
         QCoreApplication::setApplicationName(ToQString(DesktopId));
+        qt_translation_ = InstallQtTranslation();
         termination_signals_ = std::make_unique<TerminationSignals>();
         RegisterDesignFonts();
         SetScrollBarExtent(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
@@ -89,6 +91,7 @@ private:
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<QTranslator> qt_translation_;
     std::unique_ptr<TerminationSignals> termination_signals_;
     PeerFactory peers_;
     bool quit_ = false;
