@@ -6,7 +6,7 @@
 
 #include "vcl/code_page.h"
 
-namespace formconv {
+namespace form_input {
 
 // With a UTF-8 byte order mark, or without a code page, the text must be UTF-8: `bytes` are
 // handed back as they are. Otherwise they are decoded from `code_page` into `decoded`, and the
@@ -15,4 +15,4 @@ namespace formconv {
 std::string_view DecodeTextInput(std::string_view bytes, vcl::TCodePage* code_page, std::string_view file,
                                  std::string& decoded);
 
-}  // namespace formconv
+}  // namespace form_input

@@ -3,7 +3,7 @@
 #include "unicode_text.h"
 #include "vcl/exception.h"
 
-namespace formconv {
+namespace form_input {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -50,4 +50,4 @@ std::string_view DecodeTextInput(std::string_view bytes, vcl::TCodePage* code_pa
     return decoded;
 }
 
-}  // namespace formconv
+}  // namespace form_input

@@ -1,0 +1,87 @@
+// The reading goes through the layer's own reader, problem by problem, into a plain form or
+// frame that stands in for the stored root class.
+#include "view.h"
+
+#include <algorithm>
+
+#include "vcl/exception.h"
+#include "vcl/form_reader.h"
+#include "vcl/name_rules.h"
+#include "vcl/standard_classes.h"
+
+namespace formview {
+
+namespace {
+
+bool Stores(const vcl::FormObject& root, std::string_view property) {
+    return std::any_of(root.Properties.begin(), root.Properties.end(),
+                       [&](const vcl::FormProperty& stored) { return vcl::SameTextAscii(stored.Name, property); });
+}
+
+class NoteCollector final : public vcl::TReadProblems {
+public:
+    NoteCollector(std::vector<ViewNote>& notes, const DescriptionFile& layer) : notes_(notes), layer_(layer) {}
+    void Report(const vcl::TReadProblem& problem) override {
+        ViewNote note;
+        note.File = layer_.File;
+        note.SourceKind = layer_.Description.Kind;
+        note.Position = problem.Position;
+        note.Column = problem.Column;
+        note.Message = problem.Message;
+        notes_.push_back(std::move(note));
+    }
+
+private:
+    std::vector<ViewNote>& notes_;
+    const DescriptionFile& layer_;
+};
+
+void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vector<ViewNote>& notes) {
+    for (const DescriptionFile& layer : chain.Layers) {
+        NoteCollector collector(notes, layer);
+        try {
+            vcl::TFormReader(layer.Description.Tree, layer.Description.Kind, layer.File, vcl::StandardClasses(),
+                             {.Problems = &collector, .RootStandsIn = true})
+                .ReadRoot(root);
+        } catch (const vcl::Exception& error) {
+            // What a component's own completion of loading raised: the view goes on without it.
+            ViewNote note;
+            note.File = layer.File;
+            note.SourceKind = layer.Description.Kind;
+            note.Message = error.Message();
+            notes.push_back(std::move(note));
+        }
+    }
+}
+
+}  // namespace
+
+RootKind KindOfRoot(const DescriptionChain& chain) {
+    bool form_sizes = false;
+    for (const DescriptionFile& layer : chain.Layers) {
+        const vcl::FormObject& root = layer.Description.Tree;
+        if (Stores(root, "TabOrder")) return RootKind::Frame;
+        form_sizes = form_sizes || Stores(root, "ClientWidth") || Stores(root, "ClientHeight") ||
+                     Stores(root, "PixelsPerInch");
+    }
+    return form_sizes ? RootKind::Form : RootKind::Frame;
+}
+
+View MakeView(const DescriptionChain& chain) {
+    View view{std::make_unique<vcl::TForm>(nullptr, 0), {}};
+    if (KindOfRoot(chain) == RootKind::Form) {
+        ReadLayers(*view.Form, chain, view.Notes);
+        return view;
+    }
+    // Owned by the form, so it goes with it; placed at the form's origin, which is its size.
+    auto* frame = new vcl::TFrame(view.Form.get());
+    ReadLayers(*frame, chain, view.Notes);
+    view.Form->SetCaption(frame->Name());
+    view.Form->SetClientWidth(frame->Width());
+    view.Form->SetClientHeight(frame->Height());
+    frame->SetBounds(0, 0, frame->Width(), frame->Height());
+    frame->SetParent(view.Form.get());
+    return view;
+}
+
+}  // namespace formview
