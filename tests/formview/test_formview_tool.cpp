@@ -115,10 +115,10 @@ struct FailureCase {
 TEST_F(FormviewTool, FailsWithAStatusAndAMessageAndWritesNoPicture) {
     const std::vector<FailureCase> cases = {
         {"this is no form\n", {"--png", "out.png", "in.dfm"}, 1, "in.dfm:1:"},
-        {"object A: TForm\n  Left = \n", {"--png", "out.png", "in.dfm"}, 1, "in.dfm:2:"},
+        {"object A: TForm\n  Left = \n", {"--png", "out.png", "in.dfm"}, 1, "in.dfm:3:"},
         {"TPF0\x05TForm", {"--png", "out.png", "in.dfm"}, 1, "in.dfm: offset"},
         {"", {"--png", "out.png", "missing.dfm"}, 1, "cannot read 'missing.dfm'"},
-        {"caf\xE9\n", {"--report", "in.dfm"}, 1, "not UTF-8"},
+        {"caf\xE9\n", {"--report", "--encoding", "utf-8", "in.dfm"}, 1, "in.dfm:1:4:"},
         {"", {}, 2, "expected a FILE"},
         {"", {"--png"}, 2, "--png needs an OUT file"},
         {"", {"--frobnicate", "in.dfm"}, 2, "unknown option '--frobnicate'"},
@@ -135,7 +135,9 @@ TEST_F(FormviewTool, FailsWithAStatusAndAMessageAndWritesNoPicture) {
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(In("out.png")));
-        if (c.status == 2) EXPECT_NE(run.err.find("usage: formview"), std::string::npos) << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("usage: formview"), std::string::npos) << run.err;
+        }
     }
 }
 

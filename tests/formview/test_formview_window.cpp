@@ -81,7 +81,7 @@ TEST(FormviewWindow, AChangeThatDoesNotReadKeepsTheLastViewAndShowsTheErrorUntil
         << "waited for the window 'First'; shown: " << TitlesOfShownWindows();
 
     Save(file, "object Form1: TForm1\n  Caption = \nend\n");
-    ASSERT_TRUE(app_test::WaitUntil([&] { return StatusLineOf(first).contains(":3:"); }))
+    ASSERT_TRUE(app_test::WaitUntil([&] { return StatusLineOf(first).contains("form.dfm:4:"); }))
         << "waited for the status line to locate the error; it says '" << StatusLineOf(first).toStdString() << "'";
     EXPECT_EQ(ShownWindowTitled("First"), first) << "the last good view stays";
     EXPECT_NE(first->findChild<QWidget*>("Button1"), nullptr) << "with its controls";

@@ -8,8 +8,10 @@ namespace form_input {
 
 LoadedDescription LoadDescription(const std::string& file, vcl::TCodePage* code_page) {
     const InputFile input(file);
-    const std::string name = DisplayName(file);
-    const std::string_view content = input.Bytes();
+    return ParseDescription(input.Bytes(), DisplayName(file), code_page);
+}
+
+LoadedDescription ParseDescription(std::string_view content, const std::string& name, vcl::TCodePage* code_page) {
     if (IsBinaryForm(content)) {
         const BinaryFormFile stream(content, name);
         LoadedDescription loaded{vcl::ReadBinaryForm(stream.Bytes(), name, code_page, stream.Place()),

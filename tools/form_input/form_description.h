@@ -20,5 +20,7 @@ struct LoadedDescription {
 // stream code's located errors ("FILE:L:C: ..." or "FILE: offset N: ...") when it is no
 // description.
 LoadedDescription LoadDescription(const std::string& file, vcl::TCodePage* code_page = nullptr);
+// The same for a file's `content` read already; `file` names it in messages.
+LoadedDescription ParseDescription(std::string_view content, const std::string& file, vcl::TCodePage* code_page);
 
 }  // namespace form_input

@@ -31,7 +31,9 @@ inline constexpr std::string_view Help =
     "  --report      prints what was stood in for or left out (classes and their counts), and\n"
     "                every unknown property and refused value with its place (FILE:LINE for text,\n"
     "                FILE: offset N for a binary form); without --png it opens no window\n"
-    "  --encoding NAME  the code page of a text FILE, or of a binary form's 8-bit strings\n"
+    "  --encoding NAME  the code page of a text FILE, or of a binary form's 8-bit strings; a text\n"
+    "                that is not UTF-8 is read as cp1252 without it (and said so on stderr)\n"
+    "  --help        prints this\n"
     "Exit status: 0 shown or rendered (stand-ins are no error), 1 FILE is no form description or\n"
     "OUT cannot be written, 2 usage error.\n";
 

@@ -8,6 +8,7 @@
 
 #include "form_files.h"
 #include "resource_entry.h"
+#include "text_decoding.h"
 #include "vcl/exception.h"
 #include "vcl/name_rules.h"
 
@@ -58,7 +59,7 @@ std::string CanonicalName(const std::string& file) {
 
 std::optional<DescriptionFile> TryLoad(const std::string& file, vcl::TCodePage* code_page) {
     try {
-        return DescriptionFile{file, form_input::LoadDescription(file, code_page)};
+        return LoadFile(file, code_page);
     } catch (const vcl::Exception&) {
     } catch (const form_input::FileError&) {
     }
@@ -84,6 +85,20 @@ std::string FindDescriptionOf(const std::string& class_name, const std::string& 
 }
 
 }  // namespace
+
+DescriptionFile LoadFile(const std::string& file, vcl::TCodePage* code_page) {
+    const form_input::InputFile input(file);
+    const std::string name = form_input::DisplayName(file);
+    const std::string_view content = input.Bytes();
+    if (code_page || form_input::IsBinaryForm(content) || form_input::IsUtf8(content))
+        return {name, form_input::ParseDescription(content, name, code_page), {}};
+    // Latin-1 has a character for every byte, where cp1252 has five bytes without one.
+    vcl::TCodePage cp1252("cp1252");
+    const bool fits_cp1252 = cp1252.ToUtf8(content).InvalidOffset == std::string_view::npos;
+    vcl::TCodePage latin1("latin1");
+    vcl::TCodePage& page = fits_cp1252 ? cp1252 : latin1;
+    return {name, form_input::ParseDescription(content, name, &page), page.Name()};
+}
 
 std::string RootClassOf(const std::string& file) {
     const std::string bytes = FirstBytes(file);
@@ -115,7 +130,7 @@ std::string DeclaredAncestor(const std::string& file, const std::string& class_n
 
 DescriptionChain LoadChain(const std::string& file, const std::vector<std::string>& others, vcl::TCodePage* code_page) {
     DescriptionChain chain;
-    chain.Layers.push_back({form_input::DisplayName(file), form_input::LoadDescription(file, code_page)});
+    chain.Layers.push_back(LoadFile(file, code_page));
     std::set<std::string> seen{CanonicalName(file)};
     std::vector<std::string> unused = others;
     std::string current = file;

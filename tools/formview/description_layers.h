@@ -13,7 +13,12 @@ namespace formview {
 struct DescriptionFile {
     std::string File;  // as messages name it
     form_input::LoadedDescription Description;
+    std::string GuessedEncoding;  // the code page a text that is not UTF-8 was read in, unless given
 };
+
+// Reads `file` in `code_page`; without one, a text that is not UTF-8 is read as cp1252 (or,
+// where that has no character for a byte, Latin-1), as the designer usually saved it.
+DescriptionFile LoadFile(const std::string& file, vcl::TCodePage* code_page);
 
 struct DescriptionChain {
     std::vector<DescriptionFile> Layers;  // the eldest ancestor first, the file's own last

@@ -58,6 +58,10 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
         std::cerr << "formview: " << error.what() << '\n';
         return Failed;
     }
+    for (const formview::DescriptionFile& layer : chain->Layers)
+        if (!layer.GuessedEncoding.empty())
+            std::cerr << "formview: " << layer.File << " is not UTF-8; read as " << layer.GuessedEncoding
+                      << " (--encoding names another)\n";
     if (!chain->MissingAncestor.empty() && (arguments.Report || arguments.Png))
         std::cerr << "formview: " << chain->Layers.back().File << ": " << chain->MissingAncestor
                   << " not found; shown alone\n";
