@@ -8,6 +8,9 @@
 #include "vcl/form_reader.h"
 #include "vcl/name_rules.h"
 #include "vcl/standard_classes.h"
+#if __has_include("vcl/lenient_reading.h")
+#include "vcl/lenient_reading.h"
+#endif
 
 namespace formview {
 
@@ -36,6 +39,27 @@ private:
     const DescriptionFile& layer_;
 };
 
+#if __has_include("vcl/lenient_reading.h")
+// The layer's lenient reading: unknown classes stand in, bound-less ones are left out.
+void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vector<ViewNote>& notes) {
+    std::vector<vcl::TDescriptionLayer> layers;
+    for (const DescriptionFile& layer : chain.Layers)
+        layers.push_back({&layer.Description.Tree, layer.Description.Kind, layer.File});
+    for (vcl::TLenientNote& read : vcl::ReadLeniently(root, layers)) {
+        ViewNote note;
+        note.What = static_cast<ViewNote::Kind>(read.Kind);
+        note.ClassName = std::move(read.ClassName);
+        note.Path = std::move(read.Path);
+        note.Property = std::move(read.Property);
+        note.File = std::move(read.Source);
+        note.SourceKind = read.SourceKind;
+        note.Position = read.Position;
+        note.Column = read.Column;
+        note.Message = std::move(read.Message);
+        notes.push_back(std::move(note));
+    }
+}
+#else
 void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vector<ViewNote>& notes) {
     for (const DescriptionFile& layer : chain.Layers) {
         NoteCollector collector(notes, layer);
@@ -53,6 +77,7 @@ void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vecto
         }
     }
 }
+#endif
 
 }  // namespace
 

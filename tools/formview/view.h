@@ -12,6 +12,7 @@ namespace formview {
 
 // What the reading stood in for, left out or could not take, and where.
 struct ViewNote {
+    // In the order of the layer's own notes (TLenientNote::TKind).
     enum class Kind { StoodIn, LeftOut, UnknownProperty, RefusedValue, Problem };
     Kind What = Kind::Problem;
     std::string ClassName;
