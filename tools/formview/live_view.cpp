@@ -28,6 +28,8 @@ void LiveView::Show(DescriptionChain chain) {
 }
 
 void LiveView::Watch(const DescriptionChain& chain) {
+    // The caller may be one of watches_ (a reload): those go at the next reload, from another one.
+    replaced_watches_ = std::move(watches_);
     watches_.clear();
     for (const DescriptionFile& layer : chain.Layers)
         if (!form_input::IsStandardStream(layer.File))

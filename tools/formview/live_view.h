@@ -38,6 +38,8 @@ private:
     ChainInput input_;
     View view_;
     std::vector<std::unique_ptr<vcl::TFileWatch>> watches_;
+    // The watches a reload replaced: one of them is still reporting the change that reloaded.
+    std::vector<std::unique_ptr<vcl::TFileWatch>> replaced_watches_;
     // Over the application's own: closing the view is the tool's end, whatever form it is.
     vcl::TScopedApplicationHooks installed_hooks_;
 };

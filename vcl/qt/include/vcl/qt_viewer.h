@@ -29,7 +29,7 @@ void SetStatusLine(TCustomForm& form, std::string_view text);
 
 // Calls `changed`, from the message loop, each time the file at `path` has other contents on
 // disk: written in place, or replaced by a rename as editors save. A file that goes away and
-// comes back counts once it is back.
+// comes back counts once it is back. `changed` must not destroy the watch that calls it.
 class TFileWatch {
 public:
     TFileWatch(std::string path, std::function<void()> changed);
