@@ -3,7 +3,8 @@
 // painted at each. What a description stores thus reaches the binding, and through it Qt.
 // The root stands in for whatever class the description names (a frame for a frame's, a
 // panel for a panel's, else the window itself), so that the program's own descriptions read
-// whole.
+// whole. Each input is read twice: as the program reads, and as a viewer does (stand-ins for
+// the classes the layer lacks, nothing fatal).
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     NeedDisplay();
-    {
+    for (const bool lenient : {false, true}) {
         auto window = std::make_unique<vcl::TForm>(nullptr, 0);
         vcl::TComponent* root = window.get();
         if (StartsWith(tree.ClassName, "TFrame") || StartsWith(tree.ClassName, "TPanel")) {
@@ -77,7 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             inner->SetParent(window.get());
             root = inner;
         }
-        fuzz::ReadInto(*root, tree, vcl::TFormSource::Binary, {.RootStandsIn = true});
+        if (!lenient) {
+            fuzz::ReadInto(*root, tree, vcl::TFormSource::Binary, {.RootStandsIn = true});
+        } else {
+            fuzz::ReadLenientlyInto(*root, tree, vcl::TFormSource::Binary);
+        }
         try {
             window->Show();
             QApplication::processEvents();

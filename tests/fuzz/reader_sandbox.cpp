@@ -6,6 +6,7 @@
 
 #include "vcl/exception.h"
 #include "vcl/forms.h"
+#include "vcl/lenient_reading.h"
 #include "vcl/extctrls.h"
 #include "vcl/name_rules.h"
 #include "vcl/standard_classes.h"
@@ -58,10 +59,23 @@ bool ReadInto(vcl::TComponent& root, const vcl::FormObject& tree, vcl::TFormSour
     return read;
 }
 
+void ReadLenientlyInto(vcl::TComponent& root, const vcl::FormObject& tree, vcl::TFormSource kind) {
+    const vcl::TDescriptionLayer layer{&tree, kind, "fuzz"};
+    try {
+        (void)vcl::ReadLeniently(root, {&layer, 1});
+    } catch (...) {
+        Fault("the lenient read raised");
+    }
+    RequireNothingLoading(root);
+}
+
 void ReadIntoSandbox(const vcl::FormObject& tree, vcl::TFormSource kind) {
     const std::unique_ptr<vcl::TComponent> root = SandboxRoot(tree.ClassName);
     ReadInto(*root, tree, kind);
     LayOut(*root);
+    const std::unique_ptr<vcl::TComponent> viewed = SandboxRoot(tree.ClassName);
+    ReadLenientlyInto(*viewed, tree, kind);
+    LayOut(*viewed);
 }
 
 }  // namespace fuzz

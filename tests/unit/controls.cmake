@@ -5,3 +5,11 @@ framehost_unit_test(test_controls SOURCES test_align.cpp test_tab_order.cpp test
 framehost_unit_test(test_stored_values SOURCES test_stored_values.cpp
                     LIBRARIES vcl_controls framehost_no_resources)
 framehost_unit_test(test_read_failures SOURCES test_read_failures.cpp LIBRARIES vcl_controls framehost_no_resources)
+# A viewer's reading of descriptions from elsewhere, and the program's, which stays strict.
+framehost_unit_test(test_lenient_reading SOURCES test_lenient_reading.cpp LIBRARIES vcl_controls framehost_no_resources)
+if(TARGET formconv_check)
+  framehost_unit_test(test_lenient_reading_corpus SOURCES test_lenient_reading_corpus.cpp
+                      LIBRARIES formconv_check framehost_forms framehost_no_resources)
+  target_compile_definitions(test_lenient_reading_corpus PRIVATE FORMS_FROM_THE_WILD="${FRAMEHOST_FORMS_FROM_THE_WILD}"
+                             PROGRAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/app")
+endif()

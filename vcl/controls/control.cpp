@@ -10,19 +10,12 @@ namespace vcl {
 
 namespace {
 
-constexpr TIdentEntry Aligns[] = {
-    {"alNone", static_cast<int>(TAlign::alNone)},     {"alTop", static_cast<int>(TAlign::alTop)},
-    {"alBottom", static_cast<int>(TAlign::alBottom)}, {"alLeft", static_cast<int>(TAlign::alLeft)},
-    {"alRight", static_cast<int>(TAlign::alRight)},   {"alClient", static_cast<int>(TAlign::alClient)},
-    {"alCustom", static_cast<int>(TAlign::alCustom)},
-};
-
 constexpr TPropertyInfo ControlProperties[] = {
     IntegerProperty<&TControl::SetLeft>("Left"),
     IntegerProperty<&TControl::SetTop>("Top"),
     IntegerProperty<&TControl::SetWidth>("Width"),
     IntegerProperty<&TControl::SetHeight>("Height"),
-    EnumProperty<&TControl::SetAlign>("Align", Aligns),
+    EnumProperty<&TControl::SetAlign>("Align", AlignIdents),
     StringProperty<&TControl::SetCaption>("Caption"),
     IntegerProperty<&TControl::SetColor>("Color", ColorIdents),
     BooleanProperty<&TControl::SetParentColor>("ParentColor"),

@@ -56,14 +56,22 @@ private:
         const TFieldInfo* Field;  // bound to it, when created here
     };
 
+    // What a step is about: where a failure is placed, and what a lenient read notes for it.
+    struct Concern {
+        const FormObject* Object;
+        const FormProperty* Property;
+        const std::string& Path;
+    };
+
     void Read(const FormObject& object) {
         const std::string path = DisplayName(object);
-        Attempt(PlaceOf(object), "Error reading " + path, [&] { CheckRootClass(object); });
+        const Concern concern{&object, nullptr, path};
+        Attempt(concern, "Error reading " + path, [&] { CheckRootClass(object); });
         BeginLoading(root_, false, nullptr);
-        Attempt(PlaceOf(object), "Error reading " + path, [&] { root_.SetName(object.Name); });
+        Attempt(concern, "Error reading " + path, [&] { root_.SetName(object.Name); });
         ReadProperties(root_, object, path);
         root_.state_ &= static_cast<TComponentState>(~csReading);
-        for (const FormObject& child : object.Children) ReadChild(child, root_, path);
+        for (const FormObject& child : object.Children) ReadChild(child, root_, root_, path);
     }
 
     void CheckRootClass(const FormObject& object) const {
@@ -74,30 +82,49 @@ private:
                                 {object.ClassName, root_.ClassName()}));
     }
 
-    void ReadChild(const FormObject& object, TComponent& parent, const std::string& parent_path) {
+    // `owner` owns what is created here: the root, or for a lenient read the inline object
+    // (a frame placed on the form) that the object is nested in.
+    void ReadChild(const FormObject& object, TComponent& parent, TComponent& owner, const std::string& parent_path) {
         const std::string path = parent_path + "." + DisplayName(object);
         TComponent* component = nullptr;
-        const bool created = Attempt(PlaceOf(object), "Error reading " + path, [&] { component = Create(object, parent); });
+        const bool created = Attempt({&object, nullptr, path}, "Error reading " + path,
+                                     [&] { component = Create(object, parent, owner, path); });
         if (!created) return;  // reported; what it holds is passed over
+        if (!component) {      // left out by the leniency, with what it holds
+            NoteLeftOut(object, path);
+            return;
+        }
         ReadProperties(*component, object, path);
         component->state_ &= static_cast<TComponentState>(~csReading);
-        for (const FormObject& child : object.Children) ReadChild(child, *component, path);
+        // A frame placed on a form owns what it holds; an ancestor's frame is found again by
+        // that, since a text description says "inherited" for it and no longer "inline".
+        const bool holds_its_own = (object.Flags & ffInline) || component->ComponentCount() > 0;
+        TComponent& inner_owner = options_.Leniency && holds_its_own ? *component : owner;
+        for (const FormObject& child : object.Children) ReadChild(child, *component, inner_owner, path);
     }
 
     // The component of `object`, named, bound, loading and placed in `parent`; nothing of
-    // it is left behind when a step fails.
-    TComponent* Create(const FormObject& object, TComponent& parent) {
+    // it is left behind when a step fails. nullptr when a lenient read leaves it out.
+    TComponent* Create(const FormObject& object, TComponent& parent, TComponent& owner, const std::string& path) {
         TComponent* component = nullptr;
         if (object.Flags & ffInherited) {
             // Created by an ancestor's description, read earlier into the same root; never one
             // this read made or touched already.
-            component = root_.FindComponent(object.Name);
-            if (!component || IsTouched(component))
-                throw EReadError(Format("Ancestor for '%s' not found", {object.Name}));
-            BeginLoading(*component, false, nullptr);
-        } else {
-            const TClassInfo& info = classes_.Get(object.ClassName);
-            component = info.Create(&root_);
+            component = owner.FindComponent(object.Name);
+            if (!component || IsTouched(component)) {
+                const std::string missing = Format("Ancestor for '%s' not found", {object.Name});
+                if (!options_.Leniency) throw EReadError(missing);
+                // Shown as if the object were new: what the ancestor would have set is missing.
+                Note({TReadNoteKind::Problem, &object, nullptr, path, object.SourcePosition, object.SourceColumn,
+                      "Error reading " + path + ": " + missing});
+                component = nullptr;
+            } else {
+                BeginLoading(*component, false, nullptr);
+            }
+        }
+        if (!component) {
+            component = NewComponent(object, parent, owner, path);
+            if (!component) return nullptr;
             try {
                 component->AfterConstruction();
                 component->SetName(object.Name);
@@ -108,10 +135,27 @@ private:
             }
             // From here on Undo destroys it with the rest.
             BeginLoading(*component, true, nullptr);
-            touched_.back().Field = BindField(*component, object);
+            if (&owner == &root_) touched_.back().Field = BindField(*component, object);
         }
         component->SetParentComponent(&parent);
         return component;
+    }
+
+    // A new component of the stored class; for a lenient read, of a class the registry lacks,
+    // what the leniency stands in for it with (nullptr: left out).
+    TComponent* NewComponent(const FormObject& object, TComponent& parent, TComponent& owner,
+                             const std::string& path) {
+        if (!options_.Leniency) return classes_.Get(object.ClassName).Create(&owner);
+        if (const TClassInfo* info = classes_.Find(object.ClassName); info && info->Create) return info->Create(&owner);
+        TComponent* stand_in = options_.Leniency->CreateStandIn(object, owner, parent);
+        if (stand_in)
+            Note({TReadNoteKind::StoodIn, &object, nullptr, path, object.SourcePosition, object.SourceColumn, {}});
+        return stand_in;
+    }
+
+    void NoteLeftOut(const FormObject& object, const std::string& path) {
+        Note({TReadNoteKind::LeftOut, &object, nullptr, path, object.SourcePosition, object.SourceColumn, {}});
+        for (const FormObject& child : object.Children) NoteLeftOut(child, path + "." + DisplayName(child));
     }
 
     const TFieldInfo* BindField(TComponent& component, const FormObject& object) {
@@ -137,40 +181,83 @@ private:
         for (const FormProperty& property : object.Properties) {
             const std::string what = "Error reading " + path + "." + property.Name + " of class " +
                                      std::string(component.ClassName());
-            Attempt(PlaceOf(property), what, [&] { ApplyProperty(component, property); });
+            if (options_.Leniency)
+                ApplyLeniently(component, object, property, path, what);
+            else
+                Attempt({&object, &property, path}, what, [&] { ApplyProperty(component, property); });
         }
     }
 
-    void ApplyProperty(TPersistent& instance, const FormProperty& property) {
-        // Dotted names walk into sub-objects: "Font.Name" sets Name on the Font.
+    // The property a stored (dotted) name sets, and the object it sets it on; no Info when
+    // the class has none of that name. Dotted names walk into sub-objects: "Font.Name" sets
+    // Name on the Font.
+    struct Resolved {
+        TPersistent* Target = nullptr;
+        const TPropertyInfo* Info = nullptr;
+    };
+
+    static Resolved Resolve(TPersistent& instance, std::string_view path) {
         TPersistent* target = &instance;
-        std::string_view path = property.Name;
         for (;;) {
             const std::size_t dot = path.find('.');
-            const std::string_view segment = path.substr(0, dot);
-            const TPropertyInfo* info = target->ClassType().FindProperty(segment);
-            if (!info) throw EReadError("Property does not exist");
-            if (dot == std::string_view::npos) {
-                if (info->Kind == TPropertyKind::Object) InvalidPropertyValue();
-                info->Set(*target, *info, property.Value, *this);
-                return;
-            }
-            if (info->Kind != TPropertyKind::Object) throw EReadError("Property does not exist");
+            const TPropertyInfo* info = target->ClassType().FindProperty(path.substr(0, dot));
+            if (!info) return {};
+            if (dot == std::string_view::npos) return {target, info};
+            if (info->Kind != TPropertyKind::Object) return {};
             target = info->SubObject(*target);
             path.remove_prefix(dot + 1);
         }
     }
 
-    // Runs `step`. A layer exception from it gets its place: reported (and the read goes on)
-    // when problems are collected, otherwise raised again as the same kind, its message now
-    // "<source>: <where>: <what>: <the platform's words>". True when the step succeeded.
+    void ApplyProperty(TPersistent& instance, const FormProperty& property) {
+        const Resolved resolved = Resolve(instance, property.Name);
+        if (!resolved.Info) throw EReadError("Property does not exist");
+        Set(resolved, property);
+    }
+
+    void Set(const Resolved& resolved, const FormProperty& property) {
+        if (resolved.Info->Kind == TPropertyKind::Object) InvalidPropertyValue();
+        resolved.Info->Set(*resolved.Target, *resolved.Info, property.Value, *this);
+    }
+
+    // A viewer's read of one property: one it does not have or a value it refuses is noted,
+    // and the component keeps what it had. The setters convert the whole value before they
+    // set anything, so a refused value leaves no part of itself behind.
+    void ApplyLeniently(TPersistent& instance, const FormObject& object, const FormProperty& property,
+                        const std::string& path, const std::string& what) {
+        const Resolved resolved = Resolve(instance, property.Name);
+        if (!resolved.Info) {
+            Note({TReadNoteKind::UnknownProperty, &object, &property, path, property.SourcePosition,
+                  property.SourceColumn, {}});
+            return;
+        }
+        try {
+            Set(resolved, property);
+        } catch (const Exception& error) {
+            Note({TReadNoteKind::RefusedValue, &object, &property, path, property.SourcePosition,
+                  property.SourceColumn, what + ": " + error.Message()});
+        }
+    }
+
+    void Note(const TReadNote& note) { options_.Leniency->Note(note); }
+
+    // Runs `step`. A layer exception from it gets its place: noted (a lenient read) or
+    // reported (problems collected), and the read goes on; otherwise raised again as the same
+    // kind, its message now "<source>: <where>: <what>: <the platform's words>". True when the
+    // step succeeded.
     template <typename Step>
-    bool Attempt(const Place& at, const std::string& what, Step&& step) {
+    bool Attempt(const Concern& concern, const std::string& what, Step&& step) {
         try {
             step();
             return true;
         } catch (Exception& error) {
+            const Place at = concern.Property ? PlaceOf(*concern.Property) : PlaceOf(*concern.Object);
             std::string message = what + ": " + error.Message();
+            if (options_.Leniency) {
+                Note({TReadNoteKind::Problem, concern.Object, concern.Property, concern.Path, at.Position, at.Column,
+                      std::move(message)});
+                return false;
+            }
             if (!options_.Problems) {
                 error.SetMessage(Locate(at) + message);
                 throw;

@@ -5,6 +5,7 @@
 #include "vcl/form.h"
 #include "vcl/memo.h"
 #include "vcl/panel.h"
+#include "vcl/stand_in.h"
 
 namespace vcl::qt {
 
@@ -26,6 +27,7 @@ std::unique_ptr<TControlPeer> PeerFactory::CreatePeer(TWinControl& control, TCon
     case TControlKind::Button: return CreateButtonPeer(As<TButton>(control));
     case TControlKind::Memo: return CreateMemoPeer(As<TMemo>(control));
     case TControlKind::Scrolling: return CreateScrollingPeer(As<TScrollingWinControl>(control));
+    case TControlKind::StandIn: return CreateStandInPeer(As<TStandIn>(control));
     case TControlKind::Container: return CreateContainerPeer(control);
     }
     assert(false && "a control kind out of range");

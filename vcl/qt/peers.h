@@ -9,6 +9,7 @@ class TPanel;
 class TButton;
 class TMemo;
 class TScrollingWinControl;
+class TStandIn;
 }  // namespace vcl
 
 namespace vcl::qt {
@@ -27,6 +28,7 @@ std::unique_ptr<TControlPeer> CreatePanelPeer(TPanel& panel);
 std::unique_ptr<TControlPeer> CreateButtonPeer(TButton& button);
 std::unique_ptr<TControlPeer> CreateMemoPeer(TMemo& memo);
 std::unique_ptr<TControlPeer> CreateScrollingPeer(TScrollingWinControl& control);
+std::unique_ptr<TControlPeer> CreateStandInPeer(TStandIn& stand_in);
 std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control);
 
 class PeerFactory final : public TPeerFactory {

@@ -27,6 +27,13 @@ struct TRect {
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
+inline constexpr TIdentEntry AlignIdents[] = {
+    {"alNone", static_cast<int>(TAlign::alNone)},     {"alTop", static_cast<int>(TAlign::alTop)},
+    {"alBottom", static_cast<int>(TAlign::alBottom)}, {"alLeft", static_cast<int>(TAlign::alLeft)},
+    {"alRight", static_cast<int>(TAlign::alRight)},   {"alClient", static_cast<int>(TAlign::alClient)},
+    {"alCustom", static_cast<int>(TAlign::alCustom)},
+};
+
 class TControl : public TComponent {
     VCL_CLASS(TControl)
 

@@ -20,6 +20,7 @@ enum class TControlKind {
     Button,     // TButton
     Memo,       // TMemo
     Scrolling,  // TScrollingWinControl: frames
+    StandIn,    // TStandIn: a control of a class the layer does not have
     Container,  // any other TWinControl
 };
 

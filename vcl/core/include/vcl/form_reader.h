@@ -31,6 +31,39 @@ protected:
     ~TReadProblems() = default;
 };
 
+// What a read for viewing did where the program's read fails, in the order it met them.
+enum class TReadNoteKind {
+    StoodIn,          // an object of a class the registry lacks, read into a stand-in
+    LeftOut,          // an object of such a class left out, with all it holds
+    UnknownProperty,  // a property its class does not have: passed over
+    RefusedValue,     // a value the property refused: the property keeps what it had
+    Problem,          // anything else the reader would raise for: the object or property is passed over
+};
+
+struct TReadNote {
+    TReadNoteKind Kind = TReadNoteKind::Problem;
+    const FormObject* Object = nullptr;      // the object concerned, in the tree being read
+    const FormProperty* Property = nullptr;  // UnknownProperty, RefusedValue, and a Problem of one property
+    std::string Path;                        // from the root: "Form1.Panel1.Label1"
+    std::size_t Position = 0;                // byte offset, or line for text
+    std::size_t Column = 0;                  // text only
+    std::string Message;                     // the reader's words, for RefusedValue and Problem
+};
+
+// What a reader for viewing asks where the program's reader would fail. The stand-ins are
+// the asker's: the reader knows no control.
+class TReadLeniency {
+public:
+    // A component for `object`, whose class the registry lacks: new, owned by `owner`, not
+    // named yet, to be placed in `parent` (which is `owner` at the top level of a root or an
+    // inline object). nullptr leaves the object out with all it holds.
+    virtual TComponent* CreateStandIn(const FormObject& object, TComponent& owner, TComponent& parent) = 0;
+    virtual void Note(const TReadNote& note) = 0;
+
+protected:
+    ~TReadLeniency() = default;
+};
+
 struct TReadOptions {
     // When set, every problem goes here and the read goes on with the next property or object
     // (an object that cannot be created is passed over with what it holds); nothing is raised
@@ -40,6 +73,13 @@ struct TReadOptions {
     // description without the program): the stored root class is not compared, and events
     // name no method of it.
     bool RootStandsIn = false;
+    // When set (a viewer's read), nothing is raised for what the description says: a class the
+    // registry lacks is the leniency's to stand in for or leave out; an unknown property, a
+    // refused value and every other problem is noted and passed over; an inherited or inline
+    // object whose ancestor is missing is created as new. The objects nested in an inline
+    // object are owned by it, as the platform reads a frame placed on a form. Problems is not
+    // asked then. Unset, as for the program's own descriptions, every problem is fatal.
+    TReadLeniency* Leniency = nullptr;
 };
 
 class TFormReader {

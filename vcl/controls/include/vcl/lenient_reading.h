@@ -1,0 +1,55 @@
+// Reading any form description the way a viewer does: what the layer does not have is stood in
+// for, left out or passed over, and listed, rather than fatal. The program's own descriptions
+// are read strictly (read_description.h); this is for descriptions from elsewhere.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "vcl/form_reader.h"
+#include "vcl/form_stream.h"
+
+namespace vcl {
+
+class TComponent;
+
+// One description applied by a lenient read: an ancestor's, or the file's own.
+struct TDescriptionLayer {
+    const FormObject* Tree = nullptr;
+    TFormSource Kind = TFormSource::Text;
+    std::string Source;  // the file's name, as places name it
+};
+
+// What a lenient read did instead of failing, one note each, in the order met.
+struct TLenientNote {
+    enum class TKind {
+        StoodIn,          // an object of a class the layer does not have, shown as a stand-in
+        LeftOut,          // an object stored without bounds (design-time only): not created
+        UnknownProperty,  // a property its class does not have: kept, not applied
+        RefusedValue,     // a value one of the layer's properties refused: it keeps its default
+        Problem           // anything else the reader reported; the object or property is passed over
+    };
+    TKind Kind;
+    std::string ClassName;     // the stored class of the object concerned
+    std::string Path;          // from the root: "Form1.Panel1.Label1"
+    std::string Property;      // UnknownProperty, RefusedValue: the stored (dotted) name
+    std::string Source;        // the file
+    TFormSource SourceKind = TFormSource::Text;
+    std::size_t Position = 0;  // line (text) or byte offset (binary)
+    std::size_t Column = 0;    // text only
+    std::string Message;       // the reader's words, for RefusedValue and Problem
+    FormValue Value;           // UnknownProperty, RefusedValue: the value as stored, kept
+};
+
+// Reads `layers` (ancestors first, the file's own last) into `root`, a form or frame made
+// without a description (e.g. TForm created with CreateNew, or a TFrame), the viewer's way:
+// the layer's classes as themselves, every other class as a TStandIn when the object is a
+// control (it stores a Width or Height, or is nested in a control, as a page is), left out
+// (with what it holds) when it is not (a data source, which stores only its design-time Left
+// and Top); never raises for what the descriptions say. The root's stored class is not checked
+// (it stands in, as TReadOptions::RootStandsIn does) and events are not bound.
+std::vector<TLenientNote> ReadLeniently(TComponent& root, std::span<const TDescriptionLayer> layers);
+
+}  // namespace vcl
