@@ -142,7 +142,6 @@ TEST_F(FormviewTool, FailsWithAStatusAndAMessageAndWritesNoPicture) {
 }
 
 TEST_F(FormviewTool, ReportsStandInsLeftOutComponentsAndWhatTheLayerRefused) {
-    if (!LENIENT_READING) GTEST_SKIP() << "the layer's lenient reading (vcl/lenient_reading.h) is not in this tree";
     const std::string form = (Fixtures / "unknowns.dfm").string();
     const ToolRun run = Run({"--report", form});
     ASSERT_EQ(run.status, 0) << run.err;

@@ -1,16 +1,11 @@
-// The reading goes through the layer's own reader, problem by problem, into a plain form or
-// frame that stands in for the stored root class.
+// The reading is the layer's lenient one, into a plain form or frame that stands in for the
+// stored root class.
 #include "view.h"
 
 #include <algorithm>
 
-#include "vcl/exception.h"
-#include "vcl/form_reader.h"
 #include "vcl/name_rules.h"
-#include "vcl/standard_classes.h"
-#if __has_include("vcl/lenient_reading.h")
 #include "vcl/lenient_reading.h"
-#endif
 
 namespace formview {
 
@@ -21,25 +16,6 @@ bool Stores(const vcl::FormObject& root, std::string_view property) {
                        [&](const vcl::FormProperty& stored) { return vcl::SameTextAscii(stored.Name, property); });
 }
 
-class NoteCollector final : public vcl::TReadProblems {
-public:
-    NoteCollector(std::vector<ViewNote>& notes, const DescriptionFile& layer) : notes_(notes), layer_(layer) {}
-    void Report(const vcl::TReadProblem& problem) override {
-        ViewNote note;
-        note.File = layer_.File;
-        note.SourceKind = layer_.Description.Kind;
-        note.Position = problem.Position;
-        note.Column = problem.Column;
-        note.Message = problem.Message;
-        notes_.push_back(std::move(note));
-    }
-
-private:
-    std::vector<ViewNote>& notes_;
-    const DescriptionFile& layer_;
-};
-
-#if __has_include("vcl/lenient_reading.h")
 // The layer's lenient reading: unknown classes stand in, bound-less ones are left out.
 void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vector<ViewNote>& notes) {
     std::vector<vcl::TDescriptionLayer> layers;
@@ -59,25 +35,6 @@ void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vecto
         notes.push_back(std::move(note));
     }
 }
-#else
-void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vector<ViewNote>& notes) {
-    for (const DescriptionFile& layer : chain.Layers) {
-        NoteCollector collector(notes, layer);
-        try {
-            vcl::TFormReader(layer.Description.Tree, layer.Description.Kind, layer.File, vcl::StandardClasses(),
-                             {.Problems = &collector, .RootStandsIn = true})
-                .ReadRoot(root);
-        } catch (const vcl::Exception& error) {
-            // What a component's own completion of loading raised: the view goes on without it.
-            ViewNote note;
-            note.File = layer.File;
-            note.SourceKind = layer.Description.Kind;
-            note.Message = error.Message();
-            notes.push_back(std::move(note));
-        }
-    }
-}
-#endif
 
 }  // namespace
 
