@@ -1,6 +1,6 @@
 # The Debian packages, made by `cpack --preset release` from the release build, one per
 # install component: framehost_<version>_<arch>.deb (the program as a desktop application)
-# and framehost-tools_<version>_<arch>.deb (formconv and rescomp). Their library dependencies
+# and framehost-tools_<version>_<arch>.deb (formconv, formview and rescomp). Their library dependencies
 # are computed from the binaries by dpkg-shlibdeps.
 #
 # The packages are reproducible: two builds of one commit, in any two build directories, give
@@ -40,10 +40,13 @@ from the keyboard.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME framehost-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION devel)
-set(CPACK_DEBIAN_TOOLS_DESCRIPTION "form description converter and resource compiler
+set(CPACK_DEBIAN_TOOLS_DESCRIPTION "form description converter, viewer and resource compiler
 formconv converts form descriptions between their text form and the binary
 stream that starts with TPF0, in either direction, from any code page iconv
-knows, and checks them against the component layer's classes. rescomp
+knows, and checks them against the component layer's classes. formview shows
+a form description in a window, or renders it to a PNG file without a
+display, with labelled stand-ins for the classes the layer does not have,
+and reloads it when the file changes. rescomp
 compiles resource scripts (icons and raw data, by name and language) into
 the C++ source of a resource table.")
 

@@ -39,8 +39,8 @@ def expected_files(prefix, desktop_id, packages=PACKAGES):
         "framehost": ["bin/framehost", f"share/applications/{desktop_id}.desktop",
                       f"share/icons/hicolor/32x32/apps/{desktop_id}.png",
                       f"share/metainfo/{desktop_id}.metainfo.xml", "share/man/man1/framehost.1.gz"],
-        "framehost-tools": ["bin/formconv", "bin/rescomp", "share/man/man1/formconv.1.gz",
-                            "share/man/man1/rescomp.1.gz"],
+        "framehost-tools": ["bin/formconv", "bin/formview", "bin/rescomp", "share/man/man1/formconv.1.gz",
+                            "share/man/man1/formview.1.gz", "share/man/man1/rescomp.1.gz"],
     }
     prefix = prefix.strip("/")
     return sorted(f"{prefix}/{path}" for package in packages
@@ -140,10 +140,12 @@ def run_tool(tool, *arguments):
 
 
 def check_tools(bin_directory):
-    """The installed formconv and rescomp: their help, and a description there and back."""
-    formconv, rescomp = bin_directory / "formconv", bin_directory / "rescomp"
+    """The installed formconv, formview and rescomp: their help, a description there and back,
+    and its picture without a display."""
+    formconv, formview, rescomp = bin_directory / "formconv", bin_directory / "formview", bin_directory / "rescomp"
     expect("formconv --help", run_tool(formconv, "--help").startswith("usage: formconv "), True)
     expect("rescomp --help", run_tool(rescomp, "--help").startswith("usage: rescomp "), True)
+    expect("formview --help", run_tool(formview, "--help").startswith("usage: formview "), True)
     text = "object Form1: TForm1\n  Caption = 'Hello'\nend\n"
     with tempfile.TemporaryDirectory(prefix="framehost-tools-") as folder:
         folder = Path(folder)
@@ -152,6 +154,8 @@ def check_tools(bin_directory):
         expect("binary stream signature", (folder / "TFORM1.bin").read_bytes()[:4], b"TPF0")
         run_tool(formconv, "--to-text", folder / "TFORM1.bin", folder / "back.dfm")
         expect("the description back as text", (folder / "back.dfm").read_text(encoding="utf-8"), text)
+        run_tool(formview, "--png", folder / "Form1.png", folder / "TFORM1.bin")
+        expect("formview's picture is a PNG", (folder / "Form1.png").read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
         (folder / "forms.rc").write_text('TFORM1 RCDATA "TFORM1.bin"\n', encoding="ascii")
         run_tool(rescomp, "-o", folder / "table.cpp", folder / "forms.rc")
         expect("resource table names the form", "TFORM1" in (folder / "table.cpp").read_text(), True)

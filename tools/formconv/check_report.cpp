@@ -9,6 +9,11 @@
 
 namespace formconv {
 
+using form_input::BinaryFormFile;
+using form_input::FileError;
+using form_input::InputFile;
+using form_input::IsBinaryForm;
+
 ProblemPrinter::~ProblemPrinter() {
     std::stable_sort(lines_.begin(), lines_.end(), [](const auto& a, const auto& b) {
         return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
@@ -47,7 +52,7 @@ std::optional<LoadedDescription> LoadDescription(const std::string& file, std::o
     try {
         content = std::string(InputFile(file).Bytes());
     } catch (const FileError& error) {
-        out << file << ": error: " << error.what() << '\n';
+        out << file << ": error: formconv: " << error.what() << '\n';
         return std::nullopt;
     }
     const bool binary = IsBinaryForm(content);

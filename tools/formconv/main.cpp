@@ -66,7 +66,7 @@ int UsageFailure(std::string_view problem) {
 }
 
 Direction DirectionOf(std::string_view content, std::optional<Direction> chosen) {
-    return chosen.value_or(formconv::IsBinaryForm(content) ? Direction::ToText : Direction::ToBinary);
+    return chosen.value_or(form_input::IsBinaryForm(content) ? Direction::ToText : Direction::ToBinary);
 }
 
 // Passes the parser's events on to the writer, checking on the way that the root's class can
@@ -77,7 +77,7 @@ public:
 
     void BeginObject(const vcl::FormObject& header) override {
         if (root_class_.empty()) {
-            if (!formconv::CanNameResourceEntry(header.ClassName))
+            if (!form_input::CanNameResourceEntry(header.ClassName))
                 throw vcl::EParserError(vcl::Format(
                     "%s:%d:%d: the resource entry is named after the root object's class, and '%s' is not ASCII",
                     {file_, std::to_string(header.SourcePosition), std::to_string(header.SourceColumn),
@@ -108,7 +108,7 @@ std::vector<std::uint8_t> ToResourceEntry(std::string_view text, const std::stri
         text.size() + 64);
     if (stream.size() > UINT32_MAX)
         throw vcl::EFilerError(input + ": the stream is too large for a resource entry's 32-bit size");
-    return formconv::ResourceEntry(root_class, std::move(stream));
+    return form_input::ResourceEntry(root_class, std::move(stream));
 }
 
 // Converts without building the tree in between, and writes OUTPUT.
@@ -117,7 +117,7 @@ void Convert(const std::string& input, std::string_view content, Direction direc
     if (direction == Direction::ToText) {
         std::string text;
         try {
-            const formconv::BinaryFormFile file(content, input);
+            const form_input::BinaryFormFile file(content, input);
             text = vcl::ConvertBinaryToText(file.Bytes(), input, code_page, file.Place());
             file.CheckNothingFollows();
         } catch (const vcl::EReadError&) {
@@ -125,14 +125,14 @@ void Convert(const std::string& input, std::string_view content, Direction direc
         } catch (const vcl::EFilerError& error) {
             throw vcl::EFilerError(input + ": " + error.Message());
         }
-        formconv::ReplaceIfChanged(output, text);
+        form_input::ReplaceIfChanged(output, text);
         return;
     }
     std::string decoded;
-    const std::string_view text = formconv::DecodeTextInput(content, code_page, input, decoded);
+    const std::string_view text = form_input::DecodeTextInput(content, code_page, input, decoded);
     const std::vector<std::uint8_t> bytes =
         binary == BinaryOutput::ResourceEntry ? ToResourceEntry(text, input) : vcl::ConvertTextToBinary(text, input);
-    formconv::ReplaceIfChanged(output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    form_input::ReplaceIfChanged(output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 }  // namespace
@@ -182,20 +182,20 @@ int main(int argc, char** argv) {
         return UsageFailure(error.Message());
     }
     try {
-        const formconv::InputFile file(input);
+        const form_input::InputFile file(input);
         const std::string_view content = file.Bytes();
         const Direction direction = DirectionOf(content, arguments.ChosenDirection);
         if (direction == Direction::ToText && arguments.Binary == BinaryOutput::ResourceEntry)
             return UsageFailure("--resource is for binary OUTPUT, and INPUT is binary: it becomes text");
-        if (direction == Direction::ToBinary && formconv::IsStandardStream(output) &&
-            formconv::StandardOutputIsTerminal())
+        if (direction == Direction::ToBinary && form_input::IsStandardStream(output) &&
+            form_input::StandardOutputIsTerminal())
             return UsageFailure("will not write a binary stream to a terminal; redirect standard output or name an OUTPUT file");
-        Convert(formconv::DisplayName(input), content, direction, arguments.Binary, code_page.get(), output);
+        Convert(form_input::DisplayName(input), content, direction, arguments.Binary, code_page.get(), output);
         return Success;
     } catch (const vcl::Exception& error) {
         std::cerr << error.Message() << '\n';
-    } catch (const formconv::FileError& error) {
-        std::cerr << error.what() << '\n';
+    } catch (const form_input::FileError& error) {
+        std::cerr << "formconv: " << error.what() << '\n';
     }
     return ConversionFailed;
 }

@@ -6,7 +6,7 @@
 #include "vcl/exception.h"
 #include "vcl/name_rules.h"
 
-namespace formconv {
+namespace form_input {
 namespace {
 
 using namespace std::string_view_literals;
@@ -126,4 +126,4 @@ std::vector<std::uint8_t> ResourceEntry(std::string_view class_name, std::vector
     return stream;
 }
 
-}  // namespace formconv
+}  // namespace form_input

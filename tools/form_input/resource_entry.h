@@ -16,7 +16,7 @@
 
 #include "vcl/form_stream.h"
 
-namespace formconv {
+namespace form_input {
 
 // Whether `content` is a binary form: a bare stream, or a resource entry, whose first byte FF
 // starts no text (but for UTF-16's byte order mark FF FE, which stays text).
@@ -52,4 +52,4 @@ bool CanNameResourceEntry(std::string_view class_name) noexcept;
 // The resource entry of `stream`, named after `class_name` (asserted to be able to) in upper case.
 std::vector<std::uint8_t> ResourceEntry(std::string_view class_name, std::vector<std::uint8_t> stream);
 
-}  // namespace formconv
+}  // namespace form_input

@@ -1,4 +1,4 @@
-// Whole-file input and output for formconv; "-" names standard input or standard output.
+// Whole-file input and output for the form tools; "-" names standard input or standard output.
 #pragma once
 
 #include <stdexcept>
@@ -7,7 +7,7 @@
 
 #include "output_file.h"
 
-namespace formconv {
+namespace form_input {
 
 // A file that cannot be read or written; the message names the file and the reason.
 class FileError : public std::runtime_error {
@@ -47,4 +47,4 @@ using tools::WriteResult;
 // An output file as every build tool writes it (output_file.h); "-" is standard output.
 WriteResult ReplaceIfChanged(const std::string& path, std::string_view content);
 
-}  // namespace formconv
+}  // namespace form_input

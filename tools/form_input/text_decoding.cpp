@@ -3,7 +3,7 @@
 #include "unicode_text.h"
 #include "vcl/exception.h"
 
-namespace formconv {
+namespace form_input {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -30,6 +30,8 @@ std::string HexByte(char byte) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view bytes) noexcept { return vcl::detail::FindInvalidUtf8(bytes) == std::string::npos; }
+
 std::string_view DecodeTextInput(std::string_view bytes, vcl::TCodePage* code_page, std::string_view file,
                                  std::string& decoded) {
     if (code_page == nullptr || bytes.starts_with(ByteOrderMark)) {
@@ -50,4 +52,4 @@ std::string_view DecodeTextInput(std::string_view bytes, vcl::TCodePage* code_pa
     return decoded;
 }
 
-}  // namespace formconv
+}  // namespace form_input

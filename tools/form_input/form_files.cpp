@@ -11,11 +11,11 @@
 
 #include "posix_file.h"
 
-namespace formconv {
+namespace form_input {
 namespace {
 
 [[noreturn]] void Fail(std::string_view what, const std::string& path, int error) {
-    throw FileError("formconv: cannot " + std::string(what) + " '" + path + "': " + std::strerror(error));
+    throw FileError("cannot " + std::string(what) + " '" + path + "': " + std::strerror(error));
 }
 
 using tools::FileDescriptor;
@@ -84,8 +84,8 @@ WriteResult ReplaceIfChanged(const std::string& path, std::string_view content) 
     try {
         return tools::ReplaceIfChanged(path, content);
     } catch (const tools::OutputFileError& error) {
-        throw FileError("formconv: " + std::string(error.what()));
+        throw FileError(error.what());
     }
 }
 
-}  // namespace formconv
+}  // namespace form_input

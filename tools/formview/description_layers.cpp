@@ -1,0 +1,159 @@
+#include "description_layers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "form_files.h"
+#include "resource_entry.h"
+#include "text_decoding.h"
+#include "vcl/exception.h"
+#include "vcl/name_rules.h"
+
+namespace formview {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A root's class is in the first line of text, or right after the signature (and the
+// resource entry's header, which is short) of a binary form.
+constexpr std::size_t HeaderBytes = 4096;
+
+std::string FirstBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(HeaderBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+std::string BinaryRootClass(std::string_view bytes) {
+    const std::size_t signature = bytes.find("TPF0");
+    if (signature == std::string_view::npos || signature > 64) return {};
+    std::size_t at = signature + 4;
+    if (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xF0) == 0xF0) {
+        const bool has_position = (bytes[at] & vcl::ffChildPos) != 0;
+        ++at;
+        if (has_position && at < bytes.size()) {
+            const auto kind = static_cast<vcl::TValueType>(bytes[at]);
+            const std::size_t widths[] = {0, 0, 1, 2, 4};
+            at += 1 + (static_cast<std::size_t>(kind) < 5 ? widths[static_cast<std::size_t>(kind)] : 0);
+        }
+    }
+    if (at >= bytes.size()) return {};
+    const auto length = static_cast<unsigned char>(bytes[at]);
+    if (bytes.size() - at - 1 < length) return {};
+    return std::string(bytes.substr(at + 1, length));
+}
+
+bool IsInherited(const vcl::FormObject& root) { return (root.Flags & vcl::ffInherited) != 0; }
+
+std::string CanonicalName(const std::string& file) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(file, error);
+    return error ? file : canonical.string();
+}
+
+std::optional<DescriptionFile> TryLoad(const std::string& file, vcl::TCodePage* code_page) {
+    try {
+        return LoadFile(file, code_page);
+    } catch (const vcl::Exception&) {
+    } catch (const form_input::FileError&) {
+    }
+    return std::nullopt;
+}
+
+// The first description among `candidates`, then the folder's .dfm files (in name order),
+// whose root is of `class_name`.
+std::string FindDescriptionOf(const std::string& class_name, const std::string& beside,
+                              const std::vector<std::string>& candidates) {
+    for (const std::string& candidate : candidates)
+        if (vcl::SameTextAscii(RootClassOf(candidate), class_name)) return candidate;
+    std::error_code error;
+    std::vector<fs::path> folder;
+    const fs::path directory = fs::path(beside).parent_path().empty() ? fs::path(".") : fs::path(beside).parent_path();
+    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
+        if (vcl::SameTextAscii(it->path().extension().string(), ".dfm") && it->is_regular_file(error))
+            folder.push_back(it->path());
+    std::sort(folder.begin(), folder.end());
+    for (const fs::path& path : folder)
+        if (vcl::SameTextAscii(RootClassOf(path.string()), class_name)) return path.string();
+    return {};
+}
+
+}  // namespace
+
+DescriptionFile LoadFile(const std::string& file, vcl::TCodePage* code_page) {
+    const form_input::InputFile input(file);
+    const std::string name = form_input::DisplayName(file);
+    const std::string_view content = input.Bytes();
+    if (code_page || form_input::IsBinaryForm(content) || form_input::IsUtf8(content))
+        return {name, form_input::ParseDescription(content, name, code_page), {}};
+    // Latin-1 has a character for every byte, where cp1252 has five bytes without one.
+    vcl::TCodePage cp1252("cp1252");
+    const bool fits_cp1252 = cp1252.ToUtf8(content).InvalidOffset == std::string_view::npos;
+    vcl::TCodePage latin1("latin1");
+    vcl::TCodePage& page = fits_cp1252 ? cp1252 : latin1;
+    return {name, form_input::ParseDescription(content, name, &page), page.Name()};
+}
+
+std::string RootClassOf(const std::string& file) {
+    const std::string bytes = FirstBytes(file);
+    if (form_input::IsBinaryForm(bytes)) return BinaryRootClass(bytes);
+    static const std::regex header(R"(^(?:\xEF\xBB\xBF)?\s*(?:object|inherited|inline)\s+(?:[\w.]+\s*:\s*)?([A-Za-z_]\w*))",
+                                   std::regex::icase);
+    std::smatch match;
+    return std::regex_search(bytes, match, header) ? match[1].str() : std::string();
+}
+
+std::string DeclaredAncestor(const std::string& file, const std::string& class_name) {
+    if (!vcl::IsIdentifier(class_name)) return {};
+    const std::regex pascal("\\b" + class_name + R"(\s*=\s*class\s*\(\s*([A-Za-z_][\w.]*))", std::regex::icase);
+    const std::regex cpp("\\bclass\\s+(?:\\w+\\s+)?" + class_name + R"(\s*:\s*public\s+([A-Za-z_]\w*))");
+    for (const char* extension : {".pas", ".pp", ".h", ".hpp"}) {
+        fs::path unit = fs::path(file).replace_extension(extension);
+        std::ifstream in(unit, std::ios::binary);
+        if (!in) continue;
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::smatch match;
+        if (std::regex_search(source, match, extension[1] == 'p' ? pascal : cpp)) {
+            std::string ancestor = match[1].str();
+            if (const std::size_t dot = ancestor.rfind('.'); dot != std::string::npos) ancestor.erase(0, dot + 1);
+            return ancestor;
+        }
+    }
+    return {};
+}
+
+DescriptionChain LoadChain(const std::string& file, const std::vector<std::string>& others, vcl::TCodePage* code_page) {
+    DescriptionChain chain;
+    chain.Layers.push_back(LoadFile(file, code_page));
+    std::set<std::string> seen{CanonicalName(file)};
+    std::vector<std::string> unused = others;
+    std::string current = file;
+    while (IsInherited(chain.Layers.front().Description.Tree)) {
+        const std::string& class_name = chain.Layers.front().Description.Tree.ClassName;
+        const std::string ancestor = DeclaredAncestor(current, class_name);
+        std::string found;
+        if (!ancestor.empty())
+            found = FindDescriptionOf(ancestor, current, unused);
+        else if (!unused.empty())
+            found = unused.front();
+        std::optional<DescriptionFile> layer;
+        // The guard against a chain that comes back to itself: a file is applied once.
+        if (!found.empty() && seen.insert(CanonicalName(found)).second) layer = TryLoad(found, code_page);
+        if (!layer) {
+            chain.MissingAncestor = ancestor.empty() ? "the ancestor of " + class_name : ancestor;
+            break;
+        }
+        std::erase(unused, found);
+        current = found;
+        chain.Layers.insert(chain.Layers.begin(), std::move(*layer));
+    }
+    return chain;
+}
+
+}  // namespace formview

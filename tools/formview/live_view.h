@@ -1,0 +1,50 @@
+// The window: a view that follows its files on disk and closes the tool when the user closes it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/application.h"
+#include "vcl/qt_viewer.h"
+#include "view.h"
+
+namespace formview {
+
+struct ChainInput {
+    std::string File;
+    std::vector<std::string> Ancestors;
+    vcl::TCodePage* CodePage = nullptr;
+};
+
+class LiveView final : public vcl::TApplicationHooks {
+public:
+    LiveView(vcl::TPlatform& platform, vcl::TApplication& application, ChainInput input, DescriptionChain first);
+    ~LiveView();
+
+    // Shows the window and runs until the user closes it.
+    void Run();
+
+    void HandleException(vcl::TObject* sender) override { application_.HandleException(sender); }
+    void FormClosed(vcl::TCustomForm& form) override;
+
+private:
+    void Show(DescriptionChain chain);
+    void Reload();
+    void Watch(const DescriptionChain& chain);
+
+    vcl::TPlatform& platform_;
+    vcl::TApplication& application_;
+    ChainInput input_;
+    View view_;
+    std::vector<std::unique_ptr<vcl::TFileWatch>> watches_;
+    // The watches a reload replaced: one of them is still reporting the change that reloaded.
+    std::vector<std::unique_ptr<vcl::TFileWatch>> replaced_watches_;
+    // Over the application's own: closing the view is the tool's end, whatever form it is.
+    vcl::TScopedApplicationHooks installed_hooks_;
+};
+
+// The window title's note when an ancestor was not found, "" when none is missing.
+std::string MissingAncestorNote(const DescriptionChain& chain);
+
+}  // namespace formview

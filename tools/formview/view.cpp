@@ -1,0 +1,69 @@
+// The reading is the layer's lenient one, into a plain form or frame that stands in for the
+// stored root class.
+#include "view.h"
+
+#include <algorithm>
+
+#include "vcl/name_rules.h"
+#include "vcl/lenient_reading.h"
+
+namespace formview {
+
+namespace {
+
+bool Stores(const vcl::FormObject& root, std::string_view property) {
+    return std::any_of(root.Properties.begin(), root.Properties.end(),
+                       [&](const vcl::FormProperty& stored) { return vcl::SameTextAscii(stored.Name, property); });
+}
+
+// The layer's lenient reading: unknown classes stand in, bound-less ones are left out.
+void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vector<ViewNote>& notes) {
+    std::vector<vcl::TDescriptionLayer> layers;
+    for (const DescriptionFile& layer : chain.Layers)
+        layers.push_back({&layer.Description.Tree, layer.Description.Kind, layer.File});
+    for (vcl::TLenientNote& read : vcl::ReadLeniently(root, layers)) {
+        ViewNote note;
+        note.What = static_cast<ViewNote::Kind>(read.Kind);
+        note.ClassName = std::move(read.ClassName);
+        note.Path = std::move(read.Path);
+        note.Property = std::move(read.Property);
+        note.File = std::move(read.Source);
+        note.SourceKind = read.SourceKind;
+        note.Position = read.Position;
+        note.Column = read.Column;
+        note.Message = std::move(read.Message);
+        notes.push_back(std::move(note));
+    }
+}
+
+}  // namespace
+
+RootKind KindOfRoot(const DescriptionChain& chain) {
+    bool form_sizes = false;
+    for (const DescriptionFile& layer : chain.Layers) {
+        const vcl::FormObject& root = layer.Description.Tree;
+        if (Stores(root, "TabOrder")) return RootKind::Frame;
+        form_sizes = form_sizes || Stores(root, "ClientWidth") || Stores(root, "ClientHeight") ||
+                     Stores(root, "PixelsPerInch");
+    }
+    return form_sizes ? RootKind::Form : RootKind::Frame;
+}
+
+View MakeView(const DescriptionChain& chain) {
+    View view{std::make_unique<vcl::TForm>(nullptr, 0), {}};
+    if (KindOfRoot(chain) == RootKind::Form) {
+        ReadLayers(*view.Form, chain, view.Notes);
+        return view;
+    }
+    // Owned by the form, so it goes with it; placed at the form's origin, which is its size.
+    auto* frame = new vcl::TFrame(view.Form.get());
+    ReadLayers(*frame, chain, view.Notes);
+    view.Form->SetCaption(frame->Name());
+    view.Form->SetClientWidth(frame->Width());
+    view.Form->SetClientHeight(frame->Height());
+    frame->SetBounds(0, 0, frame->Width(), frame->Height());
+    frame->SetParent(view.Form.get());
+    return view;
+}
+
+}  // namespace formview
