@@ -41,9 +41,9 @@ vcl::FormObject Load(const fs::path& path, vcl::TFormSource& kind) {
     const char* code_page_name = CodePageOf(file);
     std::unique_ptr<vcl::TCodePage> code_page;
     if (code_page_name) code_page = std::make_unique<vcl::TCodePage>(code_page_name);
-    if (formconv::IsBinaryForm(content)) {
+    if (form_input::IsBinaryForm(content)) {
         kind = vcl::TFormSource::Binary;
-        const formconv::BinaryFormFile stream(content, file);
+        const form_input::BinaryFormFile stream(content, file);
         return vcl::ReadBinaryForm(stream.Bytes(), file, code_page.get(), stream.Place());
     }
     kind = vcl::TFormSource::Text;
