@@ -4,9 +4,10 @@
 //   binding_seeds check DIRECTORY   fails, naming what is missing, unless the inputs there
 //                                   store every property of every class, have every kind of
 //                                   root and send every kind of user event
-// Each seed is a root of one kind holding a panel (with a memo) and a frame (with a button and
-// a memo that reach beyond it, so that it scrolls); every one of them stores every property
-// its class has, and the seed stays within the 4096 bytes that the fuzz runs allow an input. The variants differ in the values (the
+// Each seed is a root of one kind holding a panel (with a memo), a button and a memo that reach
+// beyond the root (a frame, which descriptions name only as a root, then scrolls); every one
+// of them stores every property its class has, and the seed stays within the 4096 bytes that
+// the fuzz runs allow an input. The variants differ in the values (the
 // Booleans one way, then the other, the identifiers in turn) and in the events they send.
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "binding_input.h"
+#include "reader_sandbox.h"
 #include "stored_properties.h"
 #include "vcl/exception.h"
 #include "vcl/form_stream.h"
@@ -140,12 +142,10 @@ vcl::FormObject Seed(const std::vector<TStoredClass>& classes, std::string_view 
     vcl::FormObject root = Object(classes, root_class, "Root", {0, 0, 480, 360}, variant);
     vcl::FormObject panel = Object(classes, "TPanel", "Panel1", {8, 8, 200, 120}, variant);
     panel.Children.push_back(Object(classes, "TMemo", "Memo1", {10, 40, 150, 60}, variant));
-    // The frame's controls reach past its right and bottom edges and one starts left of it.
-    vcl::FormObject frame = Object(classes, "TFrame", "Frame1", {220, 8, 240, 200}, variant);
-    frame.Children.push_back(Object(classes, "TButton", "Button1", {200, 300, 75, 25}, variant));
-    frame.Children.push_back(Object(classes, "TMemo", "Memo2", {-20, 20, 300, 160}, variant));
     root.Children.push_back(std::move(panel));
-    root.Children.push_back(std::move(frame));
+    // Past the root's right and bottom edges, and from left of it: a frame root scrolls.
+    root.Children.push_back(Object(classes, "TButton", "Button1", {420, 400, 75, 25}, variant));
+    root.Children.push_back(Object(classes, "TMemo", "Memo2", {-20, 140, 540, 160}, variant));
     return root;
 }
 
@@ -213,6 +213,11 @@ int Check(const std::filesystem::path& directory) {
         for (const TUserEvent& event : input.Events) reached.Actions.insert(static_cast<int>(event.Action));
         try {
             const vcl::FormObject tree = vcl::ReadBinaryForm(input.Stream, entry.path().filename().string());
+            // Only what the reader applies counts: a stream that names a class no
+            // description may create stores nothing.
+            if (!fuzz::ReadInto(*fuzz::SandboxRoot(tree.ClassName), tree, vcl::TFormSource::Binary,
+                                {.RootStandsIn = true}))
+                continue;
             reached.Roots.insert(tree.ClassName);
             Collect(classes, tree, reached);
         } catch (const vcl::EReadError&) {

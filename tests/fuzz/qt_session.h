@@ -2,6 +2,12 @@
 // input, and the way back to its start state after each input, so that what one input leaves
 // behind is neither a cause of the next one's findings nor memory that LeakSanitizer must
 // tell from a leak.
+//
+// What stays from input to input, because Qt offers no way to drop it: the font database and
+// its font engines (one for each font an input asks for, kept by Qt's font cache until they
+// have gone unused for a while), fontconfig's answers behind them, and the factories the
+// binding installs once. Each is filled once per font or per process, not per input: run
+// again, an input adds nothing, and that second run is the one libFuzzer's leak check counts.
 #pragma once
 
 namespace fuzz {
