@@ -163,6 +163,11 @@ std::vector<TUserEvent> EventsFor(int variant) {
         events.push_back({TUserAction::Drag, static_cast<std::uint8_t>(t + 2), 0x12});
         events.push_back({TUserAction::Key, t, static_cast<std::uint8_t>(target + 3)});
     }
+    // A click at a corner of each widget (a panel's own area rather than a control inside it),
+    // then a third of the keys, each to whatever has the focus by then.
+    for (std::uint8_t target = 0; target < 12; ++target) events.push_back({TUserAction::Click, target, 0x00});
+    for (std::uint8_t key = v; key < 24; key += 3)
+        events.push_back({TUserAction::Key, static_cast<std::uint8_t>(key), key});
     events.push_back({TUserAction::WindowChange, static_cast<std::uint8_t>(0x35 + v), static_cast<std::uint8_t>(v)});
     events.push_back({TUserAction::WheelNotch, 0, 1});
     events.push_back({TUserAction::Close, 0, 0});

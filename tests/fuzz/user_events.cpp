@@ -31,10 +31,12 @@ Kind* Pick(const QList<Kind*>& widgets, std::uint8_t target) {
 }
 
 // A point of `widget` on a 16 by 16 grid over it: the low half of `detail` across, the high
-// half down; the last row and column are the far edges.
+// half down; the last row and column are the far edges. QTest takes (0, 0) for "the centre",
+// so the top-left corner is the pixel right of it.
 QPoint PointIn(const QWidget& widget, std::uint8_t detail) {
     const int across = detail & 15, down = detail >> 4;
-    return {(widget.width() - 1) * across / 15, (widget.height() - 1) * down / 15};
+    const QPoint point((widget.width() - 1) * across / 15, (widget.height() - 1) * down / 15);
+    return point.isNull() ? QPoint(1, 0) : point;
 }
 
 // Wheels' steps in eighths of a degree: a notch each way, several notches, and the fractions
@@ -61,20 +63,38 @@ void Mouse(QWidget& window, const TUserEvent& event) {
     QWidget* widget = Pick(ShownWidgets(window), event.Target);
     if (!widget) return;
     const QPoint at = PointIn(*widget, event.Detail);
+    // A press whose widget goes (hidden or deleted by what the press did) is released over
+    // the window, as the window system does: QTest keeps the buttons it pressed down until
+    // they are released, for this input and every one after it.
+    const QPointer alive(widget);
+    const auto release = [&](QPoint where) {
+        if (alive)
+            QTest::mouseRelease(alive, Qt::LeftButton, Qt::NoModifier, where);
+        else
+            QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 0));
+    };
     switch (event.Action) {
-    case TUserAction::Click: QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at); break;
-    case TUserAction::DoubleClick: QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at); break;
+    case TUserAction::Click:
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        release(at);
+        break;
+    case TUserAction::DoubleClick:
+        // As the window system sends it: a click, then the second press as a double click,
+        // and its release.
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        release(at);
+        if (!alive) break;
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        release(at);
+        break;
     case TUserAction::Drag: {
         // From the point to its mirror image through the widget's centre: across the text of
         // a memo, along a scroll bar's thumb, off the edge of a panel.
-        const QPoint to(widget->width() - 1 - at.x(), widget->height() - 1 - at.y());
-        // The press may hide or delete what it hit.
-        const QPointer alive(widget);
+        QPoint to(widget->width() - 1 - at.x(), widget->height() - 1 - at.y());
+        if (to.isNull()) to = QPoint(1, 0);
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
-        if (alive && alive->isVisible()) {
-            QTest::mouseMove(widget, to);
-            if (alive) QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
-        }
+        if (alive) QTest::mouseMove(alive, to);
+        release(to);
         break;
     }
     default: break;
