@@ -73,6 +73,14 @@ THostedRoot HostFor(std::string_view stored_class) {
     return host;
 }
 
+// How the input's mode reads the description into the hosted root.
+vcl::TReadOptions ReadOptionsFor(fuzz::TBindingMode mode) {
+    switch (mode) {
+    case fuzz::TBindingMode::Strict: break;
+    }
+    return {.RootStandsIn = true};
+}
+
 void ShowAndUse(vcl::TForm& window, const fuzz::TBindingInput& input) {
     try {
         window.Show();
@@ -110,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::NeedQtSession();
     {
         THostedRoot host = HostFor(tree.ClassName);
-        fuzz::ReadInto(*host.Root, tree, vcl::TFormSource::Binary, {.RootStandsIn = true});
+        fuzz::ReadInto(*host.Root, tree, vcl::TFormSource::Binary, ReadOptionsFor(input.Mode));
         ShowAndUse(*host.Window, input);
     }
     fuzz::ReturnToStartState();
