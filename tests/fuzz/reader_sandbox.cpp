@@ -20,12 +20,6 @@ void Fault(const char* what) {
 
 namespace {
 
-std::unique_ptr<vcl::TComponent> SandboxRoot(std::string_view stored_class) {
-    if (vcl::SameTextAscii(stored_class, "TFrame")) return std::make_unique<vcl::TFrame>(nullptr);
-    if (vcl::SameTextAscii(stored_class, "TPanel")) return std::make_unique<vcl::TPanel>(nullptr);
-    return std::make_unique<vcl::TForm>(nullptr, 0);
-}
-
 void RequireNothingLoading(const vcl::TComponent& component) {
     if (component.ComponentState() & (vcl::csLoading | vcl::csReading)) Fault("a component was left loading");
     for (int i = 0; i < component.ComponentCount(); ++i) RequireNothingLoading(*component.Components(i));
@@ -42,6 +36,12 @@ void LayOut(vcl::TComponent& root) {
 }
 
 }  // namespace
+
+std::unique_ptr<vcl::TComponent> SandboxRoot(std::string_view stored_class) {
+    if (vcl::SameTextAscii(stored_class, "TFrame")) return std::make_unique<vcl::TFrame>(nullptr);
+    if (vcl::SameTextAscii(stored_class, "TPanel")) return std::make_unique<vcl::TPanel>(nullptr);
+    return std::make_unique<vcl::TForm>(nullptr, 0);
+}
 
 bool ReadInto(vcl::TComponent& root, const vcl::FormObject& tree, vcl::TFormSource kind, vcl::TReadOptions options) {
     bool read = false;

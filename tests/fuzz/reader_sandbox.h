@@ -2,10 +2,16 @@
 // sandbox root with the layer's real control classes and no display.
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "vcl/form_reader.h"
 #include "vcl/form_stream.h"
 
 namespace fuzz {
+
+// A fresh root of the class a description names: a frame, a panel, else a form.
+std::unique_ptr<vcl::TComponent> SandboxRoot(std::string_view stored_class);
 
 // Reads `tree` into a fresh root of the class it names (a frame, a panel, else a form), lays
 // it out, does the same with the viewer's read into another root, and aborts unless the read either succeeded or raised one of the reader's own

@@ -1,0 +1,86 @@
+#include "qt_session.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "reader_sandbox.h"
+#include "vcl/application.h"
+#include "vcl/exception.h"
+#include "vcl/qt_platform.h"
+
+namespace fuzz {
+
+namespace {
+
+class FuzzApplication final : public vcl::TApplication {
+public:
+    using TApplication::TApplication;
+
+    void HandleException(vcl::TObject*) override {
+        try {
+            throw;
+        } catch (const vcl::Exception& exception) {
+            std::fprintf(stderr, "binding fuzz: a handler raised: %s\n", exception.Message().c_str());
+        } catch (const std::exception& exception) {
+            std::fprintf(stderr, "binding fuzz: a handler raised: %s\n", exception.what());
+        } catch (...) {
+        }
+        Fault("an exception reached the application object");
+    }
+};
+
+// Qt's warnings (QTest's "event not accepted by receiving widget" for every ignored key) say
+// nothing a finding needs and slow the run; a fatal message is Qt's own abort, and a finding.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) return;
+    std::fprintf(stderr, "binding fuzz: Qt: %s\n", qPrintable(message));
+    Fault("Qt gave up");
+}
+
+// Marks the widgets that peers own (as the binding names the property).
+bool IsPeerWidget(const QWidget& widget) { return widget.property("framehost.peer").toBool(); }
+
+}  // namespace
+
+void NeedQtSession() {
+    static const bool ready = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Reachable until exit, never torn down: Qt's application object outlives every input.
+        static vcl::TPlatform* const platform = vcl::CreatePlatform("framehost-fuzz").release();
+        static FuzzApplication* const application = new FuzzApplication(*platform, "framehost-fuzz");
+        vcl::Application = application;
+        qInstallMessageHandler(QuietMessages);
+        return true;
+    }();
+    (void)ready;
+}
+
+void ReturnToStartState() {
+    // What Qt deletes later (a memo's old document, say) goes now, not at the next input.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Deleting one window may delete others (a popup with a parent), so each is watched.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (!window) continue;
+        if (IsPeerWidget(*window)) Fault("a peer's widget outlived its control");
+        // Qt's own: a tooltip, a popup. Nothing of the model refers to them.
+        delete window.data();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    // Bounded, but filled by whatever the style drew; an input's pixmaps go with it.
+    QPixmapCache::clear();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,25 @@
+// Qt for the binding target: one application object for the whole run, made at the first
+// input, and the way back to its start state after each input, so that what one input leaves
+// behind is neither a cause of the next one's findings nor memory that LeakSanitizer must
+// tell from a leak.
+//
+// What stays from input to input, because Qt offers no way to drop it: the font database and
+// its font engines (one for each font an input asks for, kept by Qt's font cache until they
+// have gone unused for a while), fontconfig's answers behind them, and the factories the
+// binding installs once. Each is filled once per font or per process, not per input: run
+// again, an input adds nothing, and that second run is the one libFuzzer's leak check counts.
+#pragma once
+
+namespace fuzz {
+
+// Makes the platform (Qt's offscreen one) and the application object, once. An exception that
+// reaches the application object from a handler is a finding: no stored value and no user
+// action should make the binding or the model raise.
+void NeedQtSession();
+
+// After an input: every top-level widget gone (a peer's widget still alive is a finding),
+// deferred deletions done, the clipboard and the selection emptied, Qt's pixmap cache
+// emptied.
+void ReturnToStartState();
+
+}  // namespace fuzz
