@@ -224,6 +224,19 @@ TEST_F(OutputFile, APipeIsWrittenInPlaceNeverReplaced) {
     EXPECT_EQ(Entries(), 1u);
 }
 
+TEST_F(OutputFile, AnotherUsersOutputKeepsItsOwnerWhereThatMayBeGiven) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const std::string out = In("out");
+    Plant(out, "old");
+    ASSERT_EQ(::chown(out.c_str(), 4321, 4322), 0);
+    tools::ReplaceIfChanged(out, "new");
+    struct stat status {};
+    ASSERT_EQ(::stat(out.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4322u);
+    EXPECT_EQ(ReadFile(out), "new");
+}
+
 // Two runs writing one output at once: every reader, during and after, sees one of the two
 // contents whole, and neither run fails or leaves its temporary behind.
 TEST_F(OutputFile, TwoWritersAtOnceLeaveOneWholeOutput) {

@@ -99,6 +99,14 @@ private:
     std::string path_;
 };
 
+// Gives the old file's owner and group where we may (root may; anyone may give a group of
+// their own), and says whether it could; where it could not, the new file is ours, as any file
+// we create.
+bool GiveOldOwnership(int descriptor, const struct stat& old) noexcept {
+    return ::fchown(descriptor, old.st_uid, old.st_gid) == 0 ||
+           ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
 // A terminal, a pipe or a device cannot be replaced (and renaming over /dev/null would be a
 // disaster); it takes the bytes as they come.
 void WriteInPlace(const std::string& path, std::string_view content) {
@@ -132,10 +140,10 @@ WriteResult ReplaceIfChanged(const std::string& path, std::string_view content) 
     FileDescriptor file(::mkostemp(temporary_name.data(), O_CLOEXEC));
     if (file.Get() < 0) Fail("write", path, errno);
     TemporaryFile temporary(std::move(temporary_name));
+    if (!WriteAll(file.Get(), content)) Fail("write", path, errno);
+    if (exists) GiveOldOwnership(file.Get(), status);
     // Flushed before the rename, so that a crash cannot leave the new name on lost data.
-    if (!WriteAll(file.Get(), content) || ::fchmod(file.Get(), mode) != 0 || ::fsync(file.Get()) != 0 ||
-        !file.Close())
-        Fail("write", path, errno);
+    if (::fchmod(file.Get(), mode) != 0 || ::fsync(file.Get()) != 0 || !file.Close()) Fail("write", path, errno);
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0) Fail("replace", path, errno);
     temporary.Renamed();
     return WriteResult::Written;

@@ -2,7 +2,7 @@
 // holds the content is left untouched (its time stamp too, so nothing that depends on it
 // rebuilds). A changed one is written to a temporary file of its own beside it, readable only
 // by its owner until complete, given the old file's permission bits (a new one gets those of
-// any new file, 0666 less the umask), flushed to the disk and renamed over it in one step. An
+// any new file, 0666 less the umask) and, where we may give them, its owner and group, flushed to the disk and renamed over it in one step. An
 // output that is a symbolic link stays one: its target gets the new bytes. A failure leaves
 // the old output as it was and no temporary file behind, and nothing else in the folder is
 // touched. A terminal, a pipe or a device (/dev/null) is written in place, as the shell's `>`
