@@ -4,9 +4,11 @@
 # at the start of a line and followed by its indented entries. The newest section must be the
 # project's version, so that a release cannot go out without its news.
 #
-# Sets FRAMEHOST_RELEASE_DATE (the newest release's date) and FRAMEHOST_RELEASES_XML (the
-# metadata's <release> elements), and writes the Debian changelog of a native package,
-# signed by FRAMEHOST_MAINTAINER, to ${PROJECT_BINARY_DIR}/package/changelog.
+# Sets FRAMEHOST_RELEASE_DATE (the newest release's date), FRAMEHOST_RELEASE_EPOCH (the
+# seconds since 1970 at its midnight, UTC: the time its changelog entry is signed with, which
+# the packages carry when neither SOURCE_DATE_EPOCH nor a commit gives one) and
+# FRAMEHOST_RELEASES_XML (the metadata's <release> elements), and writes the Debian changelog
+# of a native package, signed by FRAMEHOST_MAINTAINER, to ${PROJECT_BINARY_DIR}/package/changelog.
 include_guard(GLOBAL)
 
 set(news_file ${PROJECT_SOURCE_DIR}/NEWS)
@@ -38,6 +40,32 @@ function(framehost_rfc5322_date iso_date out_var)
   set(${out_var} "${day_name}, ${day_text} ${month_name} ${year_text} 00:00:00 +0000" PARENT_SCOPE)
 endfunction()
 
+# The seconds from 1970-01-01 to the date's midnight, UTC (the days counted in eras of 400
+# years from 1 March 0000, as in Hinnant's days_from_civil).
+function(framehost_epoch_of_date iso_date out_var)
+  if(NOT iso_date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "NEWS: '${iso_date}' is not a YYYY-MM-DD date")
+  endif()
+  math(EXPR year "${CMAKE_MATCH_1}")
+  math(EXPR month "${CMAKE_MATCH_2}")
+  math(EXPR day "${CMAKE_MATCH_3}")
+  if(month LESS 1 OR month GREATER 12 OR day LESS 1 OR day GREATER 31 OR year LESS 1970)
+    message(FATAL_ERROR "NEWS: '${iso_date}' is not a date since 1970")
+  endif()
+  if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+    math(EXPR month "${month} + 9")
+  else()
+    math(EXPR month "${month} - 3")
+  endif()
+  math(EXPR era "${year} / 400")
+  math(EXPR year_of_era "${year} - ${era} * 400")
+  math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
+  math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+  math(EXPR seconds "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
+  set(${out_var} ${seconds} PARENT_SCOPE)
+endfunction()
+
 set(releases)        # VERSION|DATE per section, newest first
 set(section_index -1)
 foreach(line IN LISTS news_lines)
@@ -58,6 +86,7 @@ list(GET releases 0 newest)
 string(REPLACE "|" ";" newest "${newest}")
 list(GET newest 0 newest_version)
 list(GET newest 1 FRAMEHOST_RELEASE_DATE)
+framehost_epoch_of_date(${FRAMEHOST_RELEASE_DATE} FRAMEHOST_RELEASE_EPOCH)
 if(NOT newest_version STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "NEWS: the newest release is ${newest_version}, the project is ${PROJECT_VERSION}; add its news")
 endif()

@@ -6,7 +6,9 @@
 # The packages are reproducible: two builds of one commit, in any two build directories, give
 # the same bytes. The compiler maps the directories out (cmake/FramehostHardening.cmake), the
 # compressed documents carry no time, and packaging/finish_package.cmake sets every file's
-# time to SOURCE_DATE_EPOCH, which is the last commit's time unless the environment sets it.
+# time to SOURCE_DATE_EPOCH: the environment's when it sets one, else the last commit's, else
+# (a source archive has no history) midnight of the date of NEWS's newest release, which its
+# changelog entry is signed with.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME framehost)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -54,14 +56,23 @@ the C++ source of a resource table.")
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/finish_package.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package/project_config.cmake)
 file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
-# Read by cpack: the packages' time stamps are the last commit's, unless the environment
-# names its own SOURCE_DATE_EPOCH.
+# Read by cpack: the packages' time stamps are the environment's SOURCE_DATE_EPOCH, else the
+# last commit's, else the newest release's in NEWS. The commit counts only when the sources
+# are a repository's top: an archive unpacked inside some other checkout is not its history.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  execute_process(COMMAND git -C "@PROJECT_SOURCE_DIR@" log -1 --format=%ct
-                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+  set(epoch "")
+  execute_process(COMMAND git -C "@PROJECT_SOURCE_DIR@" rev-parse --show-prefix
+                  OUTPUT_VARIABLE prefix OUTPUT_STRIP_TRAILING_WHITESPACE
                   RESULT_VARIABLE failed ERROR_QUIET)
-  if(failed OR NOT epoch MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "cpack: no SOURCE_DATE_EPOCH and no commit to take it from")
+  if(NOT failed AND prefix STREQUAL "")
+    execute_process(COMMAND git -C "@PROJECT_SOURCE_DIR@" log -1 --format=%ct
+                    OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  if(epoch MATCHES "^[0-9]+$")
+    message(STATUS "cpack: the packages' time is the last commit's")
+  else()
+    set(epoch @FRAMEHOST_RELEASE_EPOCH@)
+    message(STATUS "cpack: no commit to take the packages' time from; it is NEWS's newest release's, @FRAMEHOST_RELEASE_DATE@")
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endif()

@@ -185,6 +185,33 @@ TEST(Component, ARefusedInsertionLeavesTheOwnerAsItWas) {
     }
 }
 
+// An owner whose handler gives each newcomer a component of its own, then refuses it.
+class GivingThenRefusingOwner : public TComponent {
+public:
+    explicit GivingThenRefusingOwner(Journal& journal) : TComponent(nullptr), journal_(journal) {}
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation != TOperation::opInsert) return;
+        new ProbeComponent(component, "gift", journal_);
+        throw vcl::EComponentError("refused");
+    }
+
+private:
+    Journal& journal_;
+};
+
+TEST(Component, ARefusedConstructionDestroysWhatTheHandlerGaveTheNewcomer) {
+    Journal journal;
+    GivingThenRefusingOwner owner(journal);
+    EXPECT_THROW(new TComponent(&owner), vcl::EComponentError);
+    // Left alive, the gift would leak with an owner pointer to freed memory (LeakSanitizer
+    // and AddressSanitizer report it in the asan preset).
+    EXPECT_EQ(journal, (Journal{"before probe gift", "destroy gift"}));
+    EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
 TEST(Component, FreeNotificationTellsTheWatcherWhileTheComponentIsIntact) {
     Journal journal;
     auto watcher = std::make_unique<ProbeComponent>(nullptr, "watcher", journal);

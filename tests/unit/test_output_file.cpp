@@ -1,23 +1,43 @@
-// How every build tool writes its output: unchanged content keeps the file and its time
-// stamp, changed content replaces it whole, and a failure leaves the old output and no
-// temporary file behind.
+// How every tool writes its output: unchanged content keeps the file and its time stamp,
+// changed content replaces it whole through a temporary file of its own, the folder holds
+// nothing else afterwards, and a failure leaves the old output and no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iomanip>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "output_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void Plant(const fs::path& path, const std::string& content, fs::perms mode = fs::perms(0644)) {
+    std::ofstream(path, std::ios::binary) << content;
+    fs::permissions(path, mode);
+}
 
 class OutputFile : public ::testing::Test {
 protected:
@@ -37,15 +57,41 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
 
+    // Everything in the folder, one line each, sorted: "name 0600 content", "name -> target",
+    // "name/". A temporary left behind or a file touched on the way shows as a changed line.
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> lines;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+            const std::string name = entry.path().lexically_relative(folder_).string();
+            const fs::file_status status = fs::symlink_status(entry.path());
+            std::ostringstream line;
+            if (fs::is_symlink(status))
+                line << name << " -> " << fs::read_symlink(entry.path()).string();
+            else if (fs::is_directory(status))
+                line << name << "/";
+            else
+                line << name << ' ' << std::oct << std::setw(4) << std::setfill('0')
+                     << static_cast<unsigned>(status.permissions()) << ' ' << ReadFile(entry.path());
+            lines.push_back(line.str());
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
     fs::path folder_;
 };
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+// Sets the umask for one test, so that a new file's mode is known.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+    ~ScopedUmask() { ::umask(previous_); }
+
+private:
+    mode_t previous_;
+};
 
 TEST_F(OutputFile, WritesANewFileAndReplacesOnlyWhatChanged) {
     const std::string out = In("out.bin");
@@ -64,35 +110,79 @@ TEST_F(OutputFile, WritesANewFileAndReplacesOnlyWhatChanged) {
     EXPECT_EQ(Entries(), 1u);
 }
 
-TEST_F(OutputFile, AStaleTemporaryFromAKilledRunIsWrittenOver) {
-    std::ofstream(In("out.bin.tmp")) << "left behind by a killed run, longer than the content";
-    EXPECT_EQ(tools::ReplaceIfChanged(In("out.bin"), "new"), tools::WriteResult::Written);
-    EXPECT_EQ(ReadFile(In("out.bin")), "new");
-    EXPECT_FALSE(fs::exists(In("out.bin.tmp")));
-}
-
-TEST_F(OutputFile, AFailedReplaceKeepsTheOldOutputAndRemovesItsTemporary) {
-    // A folder in the output's place: the temporary is written, the rename fails.
-    fs::create_directory(In("out.bin"));
-    std::ofstream(In("out.bin") + "/inside") << "kept";
-    try {
-        tools::ReplaceIfChanged(In("out.bin"), "new");
-        FAIL() << "replaced a folder";
-    } catch (const tools::OutputFileError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("cannot replace '" + In("out.bin") + "': ", 0), 0u) << error.what();
+// Each case plants a folder, writes "new" to `output`, and compares the whole folder
+// afterwards; a refused write names the output and the reason, and leaves the folder as it was.
+TEST_F(OutputFile, ReplacesTheOutputAndTouchesNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> plant;
+        const char* output;
+        const char* refusal;  // empty when the write succeeds
+        std::vector<std::string> listing;
+    };
+    const auto nothing = [](const fs::path&) {};
+    const Case cases[] = {
+        {"a new file gets 0666 less the umask", nothing, "out", "", {"out 0640 new"}},
+        {"an output's mode is kept", [](const fs::path& f) { Plant(f / "out", "old", fs::perms(0600)); }, "out", "",
+         {"out 0600 new"}},
+        {"an executable stays one", [](const fs::path& f) { Plant(f / "out", "old", fs::perms(0755)); }, "out", "",
+         {"out 0755 new"}},
+        {"a file of the user's named like the temporary of old is left alone",
+         [](const fs::path& f) { Plant(f / "out.tmp", "mine, longer than the content"); }, "out", "",
+         {"out 0640 new", "out.tmp 0644 mine, longer than the content"}},
+        {"a link planted at that name is not written through",
+         [](const fs::path& f) {
+             Plant(f / "victim", "precious");
+             fs::create_symlink(f / "victim", f / "out.tmp");
+         },
+         "out", "", {"out 0640 new", "out.tmp -> " + In("victim"), "victim 0644 precious"}},
+        {"a linked output stays a link and its target gets the bytes, mode kept",
+         [](const fs::path& f) {
+             Plant(f / "target", "old", fs::perms(0600));
+             fs::create_symlink("target", f / "out");
+         },
+         "out", "", {"out -> target", "target 0600 new"}},
+        {"a chain of relative links is followed from each link's own folder",
+         [](const fs::path& f) {
+             fs::create_directory(f / "sub");
+             Plant(f / "final", "old");
+             fs::create_symlink("sub/middle", f / "out");
+             fs::create_symlink("../final", f / "sub/middle");
+         },
+         "out", "", {"final 0644 new", "out -> sub/middle", "sub/", "sub/middle -> ../final"}},
+        {"a dangling link's target is created",
+         [](const fs::path& f) { fs::create_symlink("absent", f / "out"); }, "out", "",
+         {"absent 0640 new", "out -> absent"}},
+        {"a folder in the output's place is refused",
+         [](const fs::path& f) {
+             fs::create_directory(f / "out");
+             Plant(f / "out/inside", "kept");
+         },
+         "out", "Is a directory", {"out/", "out/inside 0644 kept"}},
+        {"a missing folder is refused", nothing, "missing/out", "No such file or directory", {}},
+        {"a file in the place of a folder is refused", [](const fs::path& f) { Plant(f / "file", "kept"); },
+         "file/out", "Not a directory", {"file 0644 kept"}},
+        {"a loop of links is refused",
+         [](const fs::path& f) {
+             fs::create_symlink("b", f / "a");
+             fs::create_symlink("a", f / "b");
+         },
+         "a", "Too many levels of symbolic links", {"a -> b", "b -> a"}},
+    };
+    const ScopedUmask umask(027);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+        c.plant(folder_);
+        std::string refusal;
+        try {
+            EXPECT_EQ(tools::ReplaceIfChanged(In(c.output), "new"), tools::WriteResult::Written);
+        } catch (const tools::OutputFileError& error) {
+            refusal = error.what();
+        }
+        EXPECT_EQ(refusal, *c.refusal ? "cannot write '" + In(c.output) + "': " + c.refusal : "");
+        EXPECT_EQ(Listing(), c.listing);
     }
-    EXPECT_EQ(ReadFile(In("out.bin") + "/inside"), "kept");
-    EXPECT_FALSE(fs::exists(In("out.bin.tmp")));
-}
-
-TEST_F(OutputFile, AnOutputThatCannotBeWrittenNamesItselfAndLeavesNothing) {
-    try {
-        tools::ReplaceIfChanged(In("missing/out.bin"), "new");
-        FAIL() << "wrote into a missing folder";
-    } catch (const tools::OutputFileError& error) {
-        EXPECT_EQ(std::string(error.what()), "cannot write '" + In("missing/out.bin") + "': No such file or directory");
-    }
-    EXPECT_EQ(Entries(), 0u);
 }
 
 TEST_F(OutputFile, AWriteThatRunsOutOfRoomKeepsTheOldOutputAndRemovesItsTemporary) {
@@ -114,6 +204,76 @@ TEST_F(OutputFile, AWriteThatRunsOutOfRoomKeepsTheOldOutputAndRemovesItsTemporar
     std::signal(SIGXFSZ, previous_signal);
     EXPECT_EQ(message, "cannot write '" + In("out.bin") + "': File too large");
     EXPECT_EQ(ReadFile(In("out.bin")), "old");
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(OutputFile, APipeIsWrittenInPlaceNeverReplaced) {
+    // As /dev/null or a terminal would be: replacing one of those would break it for everyone.
+    const std::string pipe = In("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The reading end is open first, so the writer does not wait, and a replaced pipe shows
+    // as nothing received rather than as a hang.
+    const int reading_end = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reading_end, 0);
+    EXPECT_EQ(tools::ReplaceIfChanged(pipe, "new"), tools::WriteResult::Written);
+    char received[16] = {};
+    EXPECT_EQ(::read(reading_end, received, sizeof received), 3);
+    ::close(reading_end);
+    EXPECT_STREQ(received, "new");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(OutputFile, AnotherUsersOutputKeepsItsOwnerWhereThatMayBeGiven) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const std::string out = In("out");
+    Plant(out, "old");
+    ASSERT_EQ(::chown(out.c_str(), 4321, 4322), 0);
+    tools::ReplaceIfChanged(out, "new");
+    struct stat status {};
+    ASSERT_EQ(::stat(out.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4322u);
+    EXPECT_EQ(ReadFile(out), "new");
+}
+
+// Two runs writing one output at once: every reader, during and after, sees one of the two
+// contents whole, and neither run fails or leaves its temporary behind.
+TEST_F(OutputFile, TwoWritersAtOnceLeaveOneWholeOutput) {
+    const std::string out = In("out.bin");
+    const std::string first(256 * 1024, 'a');
+    const std::string second(192 * 1024, 'b');
+    tools::ReplaceIfChanged(out, first);
+    std::atomic<bool> writing = true;
+    std::atomic<int> failures = 0;
+    const auto write_many = [&](const std::string& content) {
+        for (int round = 0; round < 100; ++round) {
+            try {
+                // Alternating with the other's content, so that each write is a change.
+                tools::ReplaceIfChanged(out, round % 2 ? content : content.substr(1));
+            } catch (const tools::OutputFileError&) {
+                ++failures;
+            }
+        }
+    };
+    std::vector<std::string> torn;
+    std::thread reader([&] {
+        while (writing) {
+            const std::string seen = ReadFile(out);
+            if (seen != first && seen != second && seen != first.substr(1) && seen != second.substr(1))
+                torn.push_back(std::to_string(seen.size()) + " bytes");
+        }
+    });
+    std::thread one(write_many, first);
+    std::thread other(write_many, second);
+    one.join();
+    other.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(torn, std::vector<std::string>{}) << "reads that were neither content whole";
+    const std::string last = ReadFile(out);
+    EXPECT_TRUE(last == first || last == second) << last.size() << " bytes";
     EXPECT_EQ(Entries(), 1u);
 }
 

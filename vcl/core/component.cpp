@@ -31,9 +31,12 @@ TComponent::TComponent(TComponent* owner) {
     try {
         owner->InsertComponent(this);
     } catch (...) {
-        // No destructor runs for a component whose constructor raised: whoever linked to it
-        // while it was being inserted must hear of its end here.
+        // No destructor runs for a component whose constructor raised, so its end happens
+        // here: whoever linked to it while it was being inserted hears of it, and whatever a
+        // handler gave it meanwhile is destroyed, not left with an owner that is gone.
+        state_ |= csDestroying;
         NotifyLinksOfEnd();
+        DestroyComponents();
         throw;
     }
 }
