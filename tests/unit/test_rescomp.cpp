@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,13 @@ std::string ReadFile(const fs::path& path) {
     std::ostringstream content;
     content << file.rdbuf();
     return content.str();
+}
+
+// Every name in a folder: what a run left behind, temporaries included.
+std::set<std::string> FileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
 }
 
 struct RunResult {
@@ -129,9 +137,8 @@ TEST(Rescomp, ReportsEachFaultAtItsLineAndWritesNothing) {
             {"-o", folder / "out.cpp", "--depfile", folder / "out.d", folder / "faulty.rc"}, folder / "errors.txt");
         EXPECT_EQ(result.ExitCode, 1) << c.Script;
         EXPECT_EQ(result.Errors, expected) << c.Script;
-        EXPECT_FALSE(fs::exists(folder / "out.cpp")) << c.Script;
-        EXPECT_FALSE(fs::exists(folder / "out.d")) << c.Script;
-        EXPECT_FALSE(fs::exists(folder / "out.cpp.tmp")) << c.Script;
+        // Neither output, nor a temporary of either, is left in the folder.
+        EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"data.bin", "faulty.rc"})) << c.Script;
     }
 }
 
@@ -168,7 +175,7 @@ TEST(Rescomp, LeavesAnUnchangedOutputUntouchedAndReplacesAChangedOne) {
     ASSERT_EQ(RunRescomp(arguments, folder / "errors.txt").ExitCode, 0);
     EXPECT_NE(fs::last_write_time(folder / "out.cpp"), long_ago);
     EXPECT_NE(ReadFile(folder / "out.cpp"), first_output);
-    EXPECT_FALSE(fs::exists(folder / "out.cpp.tmp"));
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"data.bin", "out.cpp", "table.rc"}));
 }
 
 TEST(Rescomp, DepfileListsTheScriptsAndEveryFileTheyNameWithSpacesEscaped) {
