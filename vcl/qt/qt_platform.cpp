@@ -58,6 +58,13 @@ public:
         QCoreApplication::setApplicationName(ToQString(DesktopId));
         termination_signals_ = std::make_unique<TerminationSignals>();
         RegisterDesignFonts();
+        // Qt's own parts of a widget start out in the application's font: a memo's text
+        // document lays itself out once in it while the editor is made. As the layer's default
+        // font, the one a control shows unless its description stores another, it is the font
+        // the window shows anyway, and the desktop's is never loaded for nothing. Only the error
+        // box keeps the desktop's, as the system's message boxes do.
+        desktop_font_ = QApplication::font();
+        QGuiApplication::setFont(ToQFont(TFont()));
         SetScrollBarExtent(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
 
@@ -73,6 +80,7 @@ public:
     }
     void ShowErrorBox(std::string_view caption, std::string_view text) override {
         QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok);
+        box.setFont(desktop_font_);
         box.exec();
     }
     void SetApplicationIcon(const TIconImage& icon) override {
@@ -89,6 +97,7 @@ private:
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> application_;
+    QFont desktop_font_;
     std::unique_ptr<TerminationSignals> termination_signals_;
     PeerFactory peers_;
     bool quit_ = false;
