@@ -7,8 +7,10 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -84,10 +86,11 @@ public:
         box.exec();
     }
     void SetApplicationIcon(const TIconImage& icon) override {
+        // The decoded pixels are ARGB32's own layout, so each row is copied as it is.
         QImage image(icon.Width, icon.Height, QImage::Format_ARGB32);
+        const auto row_bytes = static_cast<std::size_t>(icon.Width) * sizeof(std::uint32_t);
         for (int y = 0; y < icon.Height; ++y)
-            for (int x = 0; x < icon.Width; ++x)
-                image.setPixel(x, y, icon.Pixels[static_cast<std::size_t>(y * icon.Width + x)]);
+            std::memcpy(image.scanLine(y), icon.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(icon.Width), row_bytes);
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
     }
     TPeerFactory& Peers() override { return peers_; }
