@@ -66,21 +66,34 @@ for ((round = -2; round < runs; ++round)); do
   done
 done
 
-# Instructions from exec to the end of the first paint (the marker's dump), and from exec to
-# the exit (that dump and the rest of the run, which callgrind writes at the exit).
+# Instructions, counted by callgrind, in two runs of each program per round:
+#   instructions          exec to the end of the first paint (the marker's dump);
+#   instructions_to_exit  exec to the process's end, closed at the first paint, of the shipped
+#                         framehost itself and of the references with their marker off, so that
+#                         the run is the program's own and nothing else.
+# callgrind_run NAME OUTPUT COMMAND...: one run, its profile in OUTPUT*.
+callgrind_run() {
+  local name=$1 output=$2
+  shift 2
+  "$probe" first-paint -- valgrind --tool=callgrind --callgrind-out-file="$output" "$@" >/dev/null 2>"$work/valgrind.log" ||
+    { echo "startup.sh: callgrind run of $name failed" >&2; cat "$work/valgrind.log" >&2; exit 1; }
+  # BENCH_KEEP_PROFILES names a folder that keeps the profiles, for callgrind_annotate.
+  if [[ -n ${BENCH_KEEP_PROFILES:-} ]]; then mkdir -p "$BENCH_KEEP_PROFILES" && cp "$output"* "$BENCH_KEEP_PROFILES"/; fi
+}
 for ((round = 0; round < callgrind_runs; ++round)); do
   for program in $(rotated "$round"); do
-    "$probe" first-paint -- valgrind --tool=callgrind --callgrind-out-file="$work/cg.$program.$round" \
-      "$bin/$program" >/dev/null 2>"$work/valgrind.log" ||
-      { echo "startup.sh: callgrind run of $program failed" >&2; cat "$work/valgrind.log" >&2; exit 1; }
-    dump=$(grep -l '^desc: Trigger: Client Request: first paint' "$work/cg.$program.$round"* | head -1)
+    profile=$work/cg.$program.$round
+    callgrind_run "$program" "$profile.paint" "$bin/$program"
+    dump=$(grep -l '^desc: Trigger: Client Request: first paint' "$profile.paint"* | head -1)
     [[ -n $dump ]] || { echo "startup.sh: no first-paint dump from $program" >&2; exit 1; }
     record "$program" instructions "$round" "$(awk '/^(summary|totals):/ { print $2; exit }' "$dump")"
-    record "$program" instructions_to_exit "$round" \
-      "$(cat "$work/cg.$program.$round"* | awk '/^totals:/ { sum += $2 } END { print sum }')"
-    # BENCH_KEEP_PROFILES names a folder that keeps the profiles, for callgrind_annotate.
-    [[ -n ${BENCH_KEEP_PROFILES:-} ]] && mkdir -p "$BENCH_KEEP_PROFILES" && cp "$work/cg.$program.$round"* "$BENCH_KEEP_PROFILES"/
-    rm -f "$work/cg.$program.$round"*
+
+    command=("$bin/$program")
+    [[ $program == framehost_startup ]] && command=("$build/app/framehost")
+    BENCH_NO_MARKER=1 callgrind_run "$program" "$profile.exit" "${command[@]}"
+    [[ $(ls "$profile.exit"* | wc -l) == 1 ]] || { echo "startup.sh: $program dumped its counts in a whole run" >&2; exit 1; }
+    record "$program" instructions_to_exit "$round" "$(awk '/^totals:/ { print $2 }' "$profile.exit")"
+    rm -f "$profile".*
   done
 done
 
@@ -95,7 +108,7 @@ for ((session = 0; session < switch_sessions; ++session)); do
     n=0
     while read -r latency; do
       record "$name" switch_ms "$session.$((n++))" "$latency"
-    done < <(BENCH_STAY_OPEN=1 "$probe" switch-latency "$switch_clicks" "${clicks[@]}" -- "${command[@]}")
+    done < <(BENCH_NO_MARKER=1 "$probe" switch-latency "$switch_clicks" "${clicks[@]}" -- "${command[@]}")
   done
 done
 echo "startup.sh: load average after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2

@@ -14,9 +14,10 @@ constexpr int NeverPaintedStatus = 3;
 }  // namespace
 
 FirstPaintMarker::FirstPaintMarker(QCoreApplication& application)
-    : QObject(&application), stay_open_(std::getenv("BENCH_STAY_OPEN") != nullptr) {
+    : QObject(&application) {
+    // Not even watching: a filter of every event would be work the program itself does not do.
+    if (std::getenv("BENCH_NO_MARKER")) return;
     application.installEventFilter(this);
-    if (stay_open_) return;
     watchdog_.setSingleShot(true);
     connect(&watchdog_, &QTimer::timeout, [] {
         std::fputs("first paint marker: the main window did not paint in time\n", stderr);
@@ -33,7 +34,6 @@ bool FirstPaintMarker::eventFilter(QObject* watched, QEvent* event) {
     // Any widget of the window will do: Qt skips a window that its children cover entirely.
     // The whole window paints in one pass, before a posted call is delivered.
     painted_ = true;
-    if (stay_open_) return false;
     QMetaObject::invokeMethod(
         window,
         [] {

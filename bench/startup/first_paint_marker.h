@@ -3,8 +3,8 @@
 // callgrind, as "first paint". The probe closes the window from outside at that paint
 // (x11_probe), so that the run goes on through the whole shutdown. A run that never paints is
 // ended by a watchdog, so that a broken build cannot hang the measurement. With
-// BENCH_STAY_OPEN set in the environment it does nothing at all, for measurements of a
-// running window.
+// BENCH_NO_MARKER set in the environment it does nothing at all, for measurements of a
+// running window and of the whole run as the program itself would make it.
 #pragma once
 
 #include <QCoreApplication>
@@ -21,6 +21,5 @@ protected:
 
 private:
     QTimer watchdog_;
-    bool stay_open_;
     bool painted_ = false;
 };

@@ -72,14 +72,16 @@ QWidget* MakeFrame(QWidget* panel, const FrameLayout& layout) {
     return frame;
 }
 
-void UseDesignFont(QWidget& window) {
+// As a hand-written program sets its one font: for the whole application, before any widget
+// exists, so that every widget and every text document starts out with it.
+void UseDesignFont() {
     if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
         for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
             if (QFile::exists(QString::fromLatin1(file))) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
-    window.setFont(font);
+    QApplication::setFont(font);
 }
 
 }  // namespace
@@ -87,13 +89,13 @@ void UseDesignFont(QWidget& window) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     new FirstPaintMarker(application);
+    UseDesignFont();
 
     QWidget window;
     window.setObjectName(QStringLiteral("MainForm"));
     window.setWindowTitle(QStringLiteral("MainForm"));
     window.move(0, 0);
     window.resize(490, 379);
-    UseDesignFont(window);
 
     auto* panel1 = new Panel(&window, QStringLiteral("Panel1"), {0, 0, 490, 41});
     new Panel(&window, QStringLiteral("Panel2"), {0, 41, 490, 41});

@@ -7,8 +7,10 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -60,6 +62,13 @@ public:
         qt_translation_ = InstallQtTranslation();
         termination_signals_ = std::make_unique<TerminationSignals>();
         RegisterDesignFonts();
+        // Qt's own parts of a widget start out in the application's font: a memo's text
+        // document lays itself out once in it while the editor is made. As the layer's default
+        // font, the one a control shows unless its description stores another, it is the font
+        // the window shows anyway, and the desktop's is never loaded for nothing. Only the error
+        // box keeps the desktop's, as the system's message boxes do.
+        desktop_font_ = QApplication::font();
+        QGuiApplication::setFont(ToQFont(TFont()));
         SetScrollBarExtent(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
 
@@ -75,13 +84,15 @@ public:
     }
     void ShowErrorBox(std::string_view caption, std::string_view text) override {
         QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok);
+        box.setFont(desktop_font_);
         box.exec();
     }
     void SetApplicationIcon(const TIconImage& icon) override {
+        // The decoded pixels are ARGB32's own layout, so each row is copied as it is.
         QImage image(icon.Width, icon.Height, QImage::Format_ARGB32);
+        const auto row_bytes = static_cast<std::size_t>(icon.Width) * sizeof(std::uint32_t);
         for (int y = 0; y < icon.Height; ++y)
-            for (int x = 0; x < icon.Width; ++x)
-                image.setPixel(x, y, icon.Pixels[static_cast<std::size_t>(y * icon.Width + x)]);
+            std::memcpy(image.scanLine(y), icon.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(icon.Width), row_bytes);
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
     }
     TPeerFactory& Peers() override { return peers_; }
@@ -92,6 +103,7 @@ private:
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QTranslator> qt_translation_;
+    QFont desktop_font_;
     std::unique_ptr<TerminationSignals> termination_signals_;
     PeerFactory peers_;
     bool quit_ = false;
