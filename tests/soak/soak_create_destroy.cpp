@@ -29,7 +29,9 @@ std::string CreateShowAndDestroy() {
     if (vcl::Application->MainForm() != MainForm) return "the new form is not the main form";
     MainForm->Show();
     QWidget* window = app_test::FindWidget("MainForm");
-    if (!window || !QTest::qWaitForWindowExposed(window)) return "the window did not show";
+    if (!window) return "the form has no window";
+    if (!QTest::qWaitForWindowExposed(window, app_test::MillisecondsLeft()))
+        return std::string("waited for the window to be exposed; saw it ") + (window->isVisible() ? "visible but not exposed" : "hidden");
     for (const char* button : {"Button2", "Button3", "Button1"}) {
         app_test::Click(std::string("MainForm/Panel1/") + button);
         QCoreApplication::processEvents();

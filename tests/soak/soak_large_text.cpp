@@ -11,7 +11,6 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,7 +51,6 @@ double Median(std::vector<double> values) {
 
 TEST(Soak, LargeTextInAMemo) {
     const long round_trips = soak::Count(1000);
-    app_test::SetRunLimit(std::chrono::hours(2));
     app_test::ProgramRun run;
     const int status = run.WinMain([&] {
         auto* memo = qobject_cast<QPlainTextEdit*>(&app_test::WidgetAt("MainForm/Panel3/Frame1/Memo1"));

@@ -10,7 +10,6 @@
 #include <QtTest/QTest>
 
 #include <array>
-#include <chrono>
 #include <random>
 #include <sstream>
 #include <string>
@@ -103,7 +102,6 @@ std::string BrokenRules(const FrameDesign& design) {
 
 TEST(Soak, Resizing) {
     const long sizes = soak::Count(10000);
-    app_test::SetRunLimit(std::chrono::hours(2));
     app_test::ProgramRun run;
     const int status = run.WinMain([&] {
         QWidget& window = app_test::WidgetAt("MainForm");

@@ -9,7 +9,6 @@
 #include <QtTest/QTest>
 
 #include <array>
-#include <chrono>
 #include <random>
 #include <string>
 
@@ -32,7 +31,6 @@ struct Selector {
 
 TEST(Soak, FrameSwitching) {
     const long switches = soak::Count(100000);
-    app_test::SetRunLimit(std::chrono::hours(2));
     app_test::ProgramRun run;
     const int status = run.WinMain([&] {
         std::array<Selector, 3> selectors{{{nullptr, Frame1}, {nullptr, Frame2}, {nullptr, Frame3}}};
