@@ -106,16 +106,21 @@ ProgramRun::~ProgramRun() {
     process_.reset();
 }
 
+// A driver's wait ends at the deadline and says what it saw; the watchdog comes a little later,
+// for a program held up elsewhere (a loop of its own, a box nobody answers), so that its
+// shutting down never looks like the fact a wait was waiting for.
+constexpr std::chrono::seconds WatchdogGrace{5};
+
 int ProgramRun::WinMain(std::function<void()> driver) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the program still runs at the run's deadline, " << AllowedTime().count()
-                      << " s after the test started (FRAMEHOST_TEST_TIME); shutting it down";
+        ADD_FAILURE() << "the program still runs " << WatchdogGrace.count() << " s after the run's deadline, "
+                      << AllowedTime().count() << " s after the test started (FRAMEHOST_TEST_TIME); shutting it down";
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         if (vcl::Application) vcl::Application->Terminate();
     });
-    watchdog.start(MillisecondsLeft());
+    watchdog.start(std::chrono::milliseconds(MillisecondsLeft()) + WatchdogGrace);
     if (driver) QTimer::singleShot(0, [driver = std::move(driver)] { RunDriver(driver); });
     return process_->RunWinMain();
 }

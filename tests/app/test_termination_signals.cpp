@@ -70,7 +70,7 @@ TEST_P(TerminationSignal, ClosesTheMainWindowAndTheProgramEndsInOrder) {
         EXPECT_FALSE(vcl::Application->Terminated());
         // Seen here, before the driver returns and the test would close the window itself.
         ASSERT_TRUE(app_test::WaitUntil([] { return vcl::Application->Terminated(); }))
-            << "waited for " << sigabbrev_np(number) << " to close the main window; saw " << MainWindowState();
+            << "waited for SIG" << sigabbrev_np(number) << " to close the main window; saw " << MainWindowState();
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(log.events.empty()) << "WinMain returns before anything is destroyed";

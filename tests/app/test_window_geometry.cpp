@@ -12,15 +12,11 @@
 #include <string>
 
 #include "harness.h"
+#include "qt_printers.h"
 #include "uFrame1.h"
 #include "uMainForm.h"
 
-// gtest finds these by the argument's namespace, and prints rectangles instead of their bytes.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QRect& rect, std::ostream* out) {
-    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
-}
-QT_END_NAMESPACE
+// gtest finds this by the argument's namespace.
 namespace vcl {
 inline void PrintTo(TWindowState state, std::ostream* out) {
     static const char* const names[] = {"wsNormal", "wsMinimized", "wsMaximized"};
