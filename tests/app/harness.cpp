@@ -127,15 +127,16 @@ int ProgramRun::WinMain(std::function<void()> driver) {
 
 void ProgramRun::DestroyApplication() { process_->DestroyApplication(); }
 
+namespace {
+// The clock starts with the process, not with the first wait. The time allowed is read at the
+// first wait, so that a test program's main may give runs by hand a default of its own.
+const std::chrono::steady_clock::time_point process_start = std::chrono::steady_clock::now();
+}  // namespace
+
 std::chrono::steady_clock::time_point RunDeadline() {
-    static const std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + AllowedTime();
+    static const std::chrono::steady_clock::time_point deadline = process_start + AllowedTime();
     return deadline;
 }
-
-namespace {
-// The clock starts with the process, not with the first wait.
-[[maybe_unused]] const auto run_deadline_at_start = RunDeadline();
-}  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition) {
     const auto deadline = RunDeadline();

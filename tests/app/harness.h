@@ -60,8 +60,8 @@ private:
 };
 
 // The test program's own deadline, one for the whole run: FRAMEHOST_TEST_TIME seconds (the
-// test's time less a margin, set by the build) after the process started. A loaded machine is
-// slow, not wrong, so every wait lasts until then.
+// test's time less a margin, set by the build; 50 s by hand; read at the first call) after the
+// process started. A loaded machine is slow, not wrong, so every wait lasts until then.
 std::chrono::steady_clock::time_point RunDeadline();
 // Processes events until `condition` holds (true) or the run's deadline has passed (false).
 // The caller's assertion says what it waited for and what it saw.
