@@ -115,8 +115,8 @@ int ProgramRun::WinMain(std::function<void()> driver) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the program still runs " << WatchdogGrace.count() << " s after the run's deadline, "
-                      << AllowedTime().count() << " s after the test started (FRAMEHOST_TEST_TIME); shutting it down";
+        ADD_FAILURE() << "the program still runs " << WatchdogGrace.count() << " s after the run's deadline (FRAMEHOST_TEST_TIME, "
+                      << AllowedTime().count() << " s after the test started); shutting it down";
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         if (vcl::Application) vcl::Application->Terminate();
     });
