@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -20,20 +22,36 @@ namespace app_test {
 
 namespace {
 
-// Long enough for any driver here, short enough that a hung program fails in seconds.
-std::chrono::seconds RunLimit{10};
+// 50 s for a test started by hand; a week at most, so that the deadline stays on the clock.
+std::chrono::seconds AllowedTime() {
+    static const std::chrono::seconds allowed = [] {
+        constexpr long most = 7L * 24 * 60 * 60;
+        if (const char* setting = std::getenv("FRAMEHOST_TEST_TIME"))
+            if (const long seconds = std::strtol(setting, nullptr, 10); seconds > 0)
+                return std::chrono::seconds(std::min(seconds, most));
+        return std::chrono::seconds(50);
+    }();
+    return allowed;
+}
 
+// Keyboard input needs the window active, so no driver runs before it is.
 void RunDriver(const std::function<void()>& driver) {
-    if (QWidget* window = FindWidget("MainForm")) {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "keyboard input needs the window active";
+    if (QWidget* window = FindWidget("MainForm"); !window) {
+        ADD_FAILURE() << "the message loop runs, but there is no main window";
+    } else if (!QTest::qWaitForWindowExposed(window, MillisecondsLeft())) {
+        ADD_FAILURE() << "waited for the main window to be exposed; saw it "
+                      << (window->isVisible() ? "visible but not exposed" : "hidden") << ", so the driver did not run";
+    } else if (!QTest::qWaitForWindowActive(window, MillisecondsLeft())) {
+        const QWidget* active = QApplication::activeWindow();
+        ADD_FAILURE() << "waited for the main window to become active; saw "
+                      << (active ? "\"" + PathOf(active) + "\" active" : std::string("no active window"))
+                      << ", so the driver did not run";
+    } else {
         try {
             driver();
         } catch (const std::exception& error) {
             ADD_FAILURE() << "the driver stopped: " << error.what();
         }
-    } else {
-        ADD_FAILURE() << "the message loop runs, but there is no main window";
     }
     if (!vcl::Application || vcl::Application->Terminated()) return;
     if (FindWidget("MainForm"))
@@ -88,37 +106,37 @@ ProgramRun::~ProgramRun() {
     process_.reset();
 }
 
+// A driver's wait ends at the deadline and says what it saw; the watchdog comes a little later,
+// for a program held up elsewhere (a loop of its own, a box nobody answers), so that its
+// shutting down never looks like the fact a wait was waiting for.
+constexpr std::chrono::seconds WatchdogGrace{5};
+
 int ProgramRun::WinMain(std::function<void()> driver) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the program still runs after " << RunLimit.count() << " s; shutting it down";
+        ADD_FAILURE() << "the program still runs " << WatchdogGrace.count() << " s after the run's deadline (FRAMEHOST_TEST_TIME, "
+                      << AllowedTime().count() << " s after the test started); shutting it down";
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         if (vcl::Application) vcl::Application->Terminate();
     });
-    watchdog.start(RunLimit);
+    watchdog.start(std::chrono::milliseconds(MillisecondsLeft()) + WatchdogGrace);
     if (driver) QTimer::singleShot(0, [driver = std::move(driver)] { RunDriver(driver); });
     return process_->RunWinMain();
 }
 
 void ProgramRun::DestroyApplication() { process_->DestroyApplication(); }
 
-void SetRunLimit(std::chrono::seconds limit) { RunLimit = limit; }
+namespace {
+// The clock starts with the process, not with the first wait. The time allowed is read at the
+// first wait, so that a test program's main may give runs by hand a default of its own.
+const std::chrono::steady_clock::time_point process_start = std::chrono::steady_clock::now();
+}  // namespace
 
 std::chrono::steady_clock::time_point RunDeadline() {
-    static const std::chrono::steady_clock::time_point deadline = [] {
-        std::chrono::seconds allowed{50};
-        if (const char* setting = std::getenv("FRAMEHOST_TEST_TIME"))
-            if (const long seconds = std::strtol(setting, nullptr, 10); seconds > 0) allowed = std::chrono::seconds(seconds);
-        return std::chrono::steady_clock::now() + allowed;
-    }();
+    static const std::chrono::steady_clock::time_point deadline = process_start + AllowedTime();
     return deadline;
 }
-
-namespace {
-// The clock starts with the process, not with the first wait.
-[[maybe_unused]] const auto run_deadline_at_start = RunDeadline();
-}  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition) {
     const auto deadline = RunDeadline();
@@ -128,6 +146,11 @@ bool WaitUntil(const std::function<bool()>& condition) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qSleep(1);
     }
+}
+
+int MillisecondsLeft() {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(RunDeadline() - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
 }
 
 const std::vector<ErrorBoxReport>& ProgramRun::ErrorBoxes() const { return watch_->error_boxes; }

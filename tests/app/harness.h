@@ -44,7 +44,7 @@ public:
 
     // The program's WinMain. `driver` runs once the message loop has shown the main window;
     // afterwards the main window is closed unless the driver ended the program itself. Every
-    // error box is read and answered with OK. A program still running after a few seconds
+    // error box is read and answered with OK. A program still running at the run's deadline
     // fails the test and is shut down.
     int WinMain(std::function<void()> driver = {});
     // The first step of the shutdown: the application object destroys its forms, then itself.
@@ -59,16 +59,16 @@ private:
     std::unique_ptr<WindowWatch> watch_;
 };
 
-// How long WinMain lets a program run before it fails the test (10 s); soak runs take longer.
-void SetRunLimit(std::chrono::seconds limit);
-
 // The test program's own deadline, one for the whole run: FRAMEHOST_TEST_TIME seconds (the
-// test's time less a margin, set by the build) after the process started. A loaded machine is
-// slow, not wrong, so every wait lasts until then.
+// test's time less a margin, set by the build; 50 s by hand; read at the first call) after the
+// process started. A loaded machine is slow, not wrong, so every wait lasts until then.
 std::chrono::steady_clock::time_point RunDeadline();
 // Processes events until `condition` holds (true) or the run's deadline has passed (false).
 // The caller's assertion says what it waited for and what it saw.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+// The time left until the run's deadline (0 once it has passed), for Qt's own waits, which
+// take a timeout.
+int MillisecondsLeft();
 
 // The widget at `path`, component names from the window down ("MainForm/Panel3/Frame1/Memo1"),
 // or nullptr when there is none (a control that never showed has no widget).

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "qt_printers.h"
 #include "uFrame1.h"
 
 using app_test::Click;

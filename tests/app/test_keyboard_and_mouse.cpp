@@ -193,6 +193,9 @@ TEST(FocusIndicator, ShowsOnTheButtonsTheKeyboardFocuses) {
 
 // --- scroll steps --------------------------------------------------------------------------
 
+// The platform's default step of a scroll bar's arrow; the steps below are counted in it.
+static_assert(vcl::ScrollBarIncrement == 8);
+
 QScrollBar& VerticalBarOf(QWidget& frame) {
     for (QScrollBar* bar : frame.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
         if (bar->orientation() == Qt::Vertical) return *bar;
@@ -224,8 +227,7 @@ TEST(ScrollSteps, AnArrowClickIsTheIncrementAndATrackClickAPage) {
         // Qt's scroll bars on this desktop have their down arrow at the lower end.
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() - 3));
         EXPECT_EQ(Frame1->VertScrollBar().Position, vcl::ScrollBarIncrement);
-        EXPECT_EQ(vcl::ScrollBarIncrement, 8);
-        EXPECT_EQ(WidgetAt(Frame1Memo).y(), memo_top - 8) << "the content moved with the bar";
+        EXPECT_EQ(WidgetAt(Frame1Memo).y(), memo_top - vcl::ScrollBarIncrement) << "the content moved with the bar";
         // Below the thumb: a page, which here is more than the rest of the range.
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() - 30));
         EXPECT_EQ(Frame1->VertScrollBar().Position, Frame1->VertScrollBar().MaxPosition());
@@ -234,13 +236,29 @@ TEST(ScrollSteps, AnArrowClickIsTheIncrementAndATrackClickAPage) {
     EXPECT_EQ(status, 0);
 }
 
+// The desktop's lines a wheel notch for the length of a scope, and its own setting afterwards.
+class WheelScrollLines {
+public:
+    explicit WheelScrollLines(int lines) : previous_(QApplication::wheelScrollLines()) {
+        QApplication::setWheelScrollLines(lines);
+    }
+    ~WheelScrollLines() { QApplication::setWheelScrollLines(previous_); }
+    WheelScrollLines(const WheelScrollLines&) = delete;
+    WheelScrollLines& operator=(const WheelScrollLines&) = delete;
+
+private:
+    int previous_;
+};
+
 TEST(ScrollSteps, AWheelNotchIsTheDesktopsLinesOfTheIncrement) {
     app_test::ProgramRun run;
     const int status = run.WinMain([] {
+        // No desktop's default, so that a step taken from anywhere but the setting shows.
+        const WheelScrollLines five(5);
         QWidget& frame = WidgetAt(Frame1Path);
         const int memo_top = WidgetAt(Frame1Memo).y();
-        const int step = QApplication::wheelScrollLines() * vcl::ScrollBarIncrement;
-        EXPECT_EQ(step, 24) << "three lines of 8 px by default";
+        const int step = 5 * vcl::ScrollBarIncrement;
+        ASSERT_LE(step, Frame1->VertScrollBar().MaxPosition()) << "the frame can scroll a whole notch";
         WheelDown(frame, QPoint(400, 60));
         EXPECT_EQ(Frame1->VertScrollBar().Position, step);
         EXPECT_EQ(WidgetAt(Frame1Memo).y(), memo_top - step);
@@ -254,15 +272,16 @@ TEST(ScrollSteps, AMemoThatCanScrollKeepsTheWheelFirst) {
         auto& editor = static_cast<QPlainTextEdit&>(WidgetAt(Frame1Memo));
         QWidget& viewport = *editor.viewport();
         const QPoint inside(20, 20);
+        const int step = QApplication::wheelScrollLines() * vcl::ScrollBarIncrement;
         WheelDown(viewport, inside);
-        EXPECT_EQ(Frame1->VertScrollBar().Position, 24) << "a memo with nothing to scroll passes the wheel on";
+        EXPECT_EQ(Frame1->VertScrollBar().Position, step) << "a memo with nothing to scroll passes the wheel on";
 
         std::string text;
         for (int line = 0; line < 60; ++line) text += "line " + std::to_string(line) + "\n";
         Frame1->Memo1->SetText(text);
         WheelDown(viewport, inside);
         EXPECT_GT(editor.verticalScrollBar()->value(), 0) << "the memo scrolled its text";
-        EXPECT_EQ(Frame1->VertScrollBar().Position, 24) << "and the frame stayed";
+        EXPECT_EQ(Frame1->VertScrollBar().Position, step) << "and the frame stayed";
     });
     EXPECT_EQ(status, 0);
 }

@@ -21,6 +21,7 @@
 #include "uFrame3.h"
 
 using app_test::PathOf;
+using app_test::WaitUntil;
 using app_test::WidgetAt;
 
 namespace {
@@ -38,9 +39,8 @@ void Focus(QPlainTextEdit& editor) {
     if (QApplication::focusWidget() != &editor) throw std::runtime_error(PathOf(&editor) + " takes no focus");
 }
 
-// How many lines the editor lays its first paragraph out in.
-int LinesOfFirstParagraph(QPlainTextEdit& editor) {
-    QApplication::processEvents();
+// How many lines the editor has laid its first paragraph out in, so far.
+int LinesOfFirstParagraph(const QPlainTextEdit& editor) {
     const QTextBlock block = editor.document()->firstBlock();
     return block.layout() ? block.layout()->lineCount() : 0;
 }
@@ -65,7 +65,7 @@ protected:
 
 TEST(Memo, ReadOnlyRefusesTyping) {
     app_test::ProgramRun run;
-    run.WinMain([] {
+    const int status = run.WinMain([] {
         QPlainTextEdit& editor = Frame1Editor();
         Focus(editor);
         Frame1->Memo1->SetReadOnly(true);
@@ -79,25 +79,30 @@ TEST(Memo, ReadOnlyRefusesTyping) {
         QTest::keyClicks(&editor, "x");
         EXPECT_EQ(editor.toPlainText(), "Frame1x");
     });
+    EXPECT_EQ(status, 0);
 }
 
 TEST(Memo, LongLinesWrapOnlyWithWordWrap) {
     app_test::ProgramRun run;
-    run.WinMain([] {
+    const int status = run.WinMain([] {
         QPlainTextEdit& editor = Frame1Editor();
         Frame1->Memo1->Lines()->SetText(LongLine);
         EXPECT_EQ(editor.toPlainText().toStdString(), LongLine) << "lines set by code show in the editor";
-        EXPECT_GT(LinesOfFirstParagraph(editor), 1) << "wrapped at the memo's width";
+        ASSERT_TRUE(WaitUntil([&] { return LinesOfFirstParagraph(editor) > 1; }))
+            << "waited for the line to wrap at the memo's width; saw " << LinesOfFirstParagraph(editor) << " lines";
         Frame1->Memo1->SetWordWrap(false);
-        EXPECT_EQ(LinesOfFirstParagraph(editor), 1);
+        ASSERT_TRUE(WaitUntil([&] { return LinesOfFirstParagraph(editor) == 1; }))
+            << "waited for the line to be laid out unwrapped; saw " << LinesOfFirstParagraph(editor) << " lines";
         Frame1->Memo1->SetWordWrap(true);
-        EXPECT_GT(LinesOfFirstParagraph(editor), 1);
+        ASSERT_TRUE(WaitUntil([&] { return LinesOfFirstParagraph(editor) > 1; }))
+            << "waited for the line to wrap again; saw " << LinesOfFirstParagraph(editor) << " lines";
     });
+    EXPECT_EQ(status, 0);
 }
 
 TEST(Memo, TabIsTypedOnlyWithWantTabs) {
     app_test::ProgramRun run;
-    run.WinMain([] {
+    const int status = run.WinMain([] {
         QPlainTextEdit& editor = Frame1Editor();
         Focus(editor);
         QTest::keyClick(&editor, Qt::Key_Tab);
@@ -111,6 +116,7 @@ TEST(Memo, TabIsTypedOnlyWithWantTabs) {
         EXPECT_EQ(QApplication::focusWidget(), &editor);
         EXPECT_EQ(editor.toPlainText(), "Frame1\t");
     });
+    EXPECT_EQ(status, 0);
 }
 
 struct EnterCase {
@@ -138,7 +144,7 @@ class MemoEnter : public ::testing::TestWithParam<EnterCase> {};
 TEST_P(MemoEnter, BreaksTheLineOrGoesToTheForm) {
     const EnterCase& row = GetParam();
     app_test::ProgramRun run;
-    run.WinMain([&row] {
+    const int status = run.WinMain([&row] {
         QPlainTextEdit& editor = Frame1Editor();
         Frame1->Memo1->SetWantReturns(row.want_returns);
         Focus(editor);
@@ -150,6 +156,7 @@ TEST_P(MemoEnter, BreaksTheLineOrGoesToTheForm) {
         EXPECT_EQ(form.presses, row.line_break ? 0 : 1);
         EXPECT_EQ(QApplication::focusWidget(), &editor) << "the form has no default button to take it";
     });
+    EXPECT_EQ(status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Memo, MemoEnter, ::testing::ValuesIn(EnterCases),
@@ -157,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Memo, MemoEnter, ::testing::ValuesIn(EnterCases),
 
 TEST(Memo, ScrollBarsShowAsTold) {
     app_test::ProgramRun run;
-    run.WinMain([] {
+    const int status = run.WinMain([] {
         QPlainTextEdit& editor = Frame1Editor();
         struct Row {
             vcl::TScrollStyle style;
@@ -168,17 +175,21 @@ TEST(Memo, ScrollBarsShowAsTold) {
                               Row{vcl::TScrollStyle::ssHorizontal, true, false},
                               Row{vcl::TScrollStyle::ssNone, false, false}}) {
             Frame1->Memo1->SetScrollBars(row.style);
-            QApplication::processEvents();
-            EXPECT_EQ(editor.horizontalScrollBar()->isVisible(), row.horizontal) << static_cast<int>(row.style);
-            EXPECT_EQ(editor.verticalScrollBar()->isVisible(), row.vertical) << static_cast<int>(row.style);
+            EXPECT_TRUE(WaitUntil([&] {
+                return editor.horizontalScrollBar()->isVisible() == row.horizontal &&
+                       editor.verticalScrollBar()->isVisible() == row.vertical;
+            })) << "waited for the bars of ScrollBars " << static_cast<int>(row.style) << "; saw the horizontal one "
+                << (editor.horizontalScrollBar()->isVisible() ? "shown" : "hidden") << ", the vertical one "
+                << (editor.verticalScrollBar()->isVisible() ? "shown" : "hidden");
         }
     });
+    EXPECT_EQ(status, 0);
 }
 
 // The editor of a memo that never showed is made from everything the memo holds.
 TEST(Memo, ANewEditorTakesWhatWasSetBeforeItShows) {
     app_test::ProgramRun run;
-    run.WinMain([] {
+    const int status = run.WinMain([] {
         vcl::TMemo& memo2 = *Frame2->Memo1;
         memo2.Lines()->SetText(LongLine);
         memo2.SetWordWrap(false);
@@ -190,7 +201,8 @@ TEST(Memo, ANewEditorTakesWhatWasSetBeforeItShows) {
         app_test::Click("MainForm/Panel1/Button2");
         QPlainTextEdit& editor2 = EditorAt("MainForm/Panel3/Frame2/Memo1");
         EXPECT_EQ(editor2.toPlainText().toStdString(), LongLine);
-        EXPECT_EQ(LinesOfFirstParagraph(editor2), 1);
+        EXPECT_TRUE(WaitUntil([&] { return LinesOfFirstParagraph(editor2) == 1; }))
+            << "waited for the line to be laid out unwrapped; saw " << LinesOfFirstParagraph(editor2) << " lines";
         EXPECT_TRUE(editor2.horizontalScrollBar()->isVisible());
         EXPECT_TRUE(editor2.verticalScrollBar()->isVisible());
         Focus(editor2);
@@ -207,6 +219,7 @@ TEST(Memo, ANewEditorTakesWhatWasSetBeforeItShows) {
         QTest::keyClicks(&editor3, "x");
         EXPECT_EQ(editor3.toPlainText(), "Frame3");
     });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -61,13 +61,14 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelClick, ::testing::ValuesIn(PanelClickCases
 TEST(PanelClick, ReleasedOutsideThePanelIsNoClick) {
     ClickLog log;
     app_test::ProgramRun run;
-    run.WinMain([&] {
+    const int status = run.WinMain([&] {
         MainForm->Panel2->SetOnClick(vcl::Bind<&ClickLog::Clicked>(&log));
         QWidget& panel = app_test::WidgetAt("MainForm/Panel2");
         QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(10, 100));
         EXPECT_TRUE(log.clicked.empty());
     });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelEdges, ::testing::ValuesIn(PanelEdgeCases)
 // clNone leaves no mark: the panel's background and its caption show what lies beneath.
 TEST(PanelColours, ClNoneShowsWhatLiesBeneath) {
     app_test::ProgramRun run;
-    run.WinMain([&] {
+    const int status = run.WinMain([&] {
         const QRgb beneath = qRgb(255, 0, 0);
         MainForm->SetColor(0x0000FF);
         vcl::TPanel* panel = MainForm->Panel2;
@@ -138,6 +139,7 @@ TEST(PanelColours, ClNoneShowsWhatLiesBeneath) {
                 other += window.pixel(origin + QPoint(x, y)) != beneath;
         EXPECT_EQ(other, 0) << "pixels of the panel that are not the window's red, caption included";
     });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

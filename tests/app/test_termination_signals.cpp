@@ -4,6 +4,8 @@
 // start (nohup) stays ignored.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <algorithm>
 #include <csignal>
 #include <string>
@@ -48,6 +50,13 @@ private:
     vcl::TNotifyEvent form_destroy_;
 };
 
+std::string MainWindowState() {
+    const QWidget* window = app_test::FindWidget("MainForm");
+    if (!window) return "no main window";
+    return std::string("the main window ") + (window->isVisible() ? "open" : "hidden") + " and the program " +
+           (vcl::Application->Terminated() ? "terminated" : "running");
+}
+
 class TerminationSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(TerminationSignal, ClosesTheMainWindowAndTheProgramEndsInOrder) {
@@ -59,9 +68,11 @@ TEST_P(TerminationSignal, ClosesTheMainWindowAndTheProgramEndsInOrder) {
         std::raise(number);
         // Nothing is closed inside the handler: the message loop does it.
         EXPECT_FALSE(vcl::Application->Terminated());
+        // Seen here, before the driver returns and the test would close the window itself.
+        ASSERT_TRUE(app_test::WaitUntil([] { return vcl::Application->Terminated(); }))
+            << "waited for SIG" << sigabbrev_np(number) << " to close the main window; saw " << MainWindowState();
     });
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(vcl::Application->Terminated());
     EXPECT_TRUE(log.events.empty()) << "WinMain returns before anything is destroyed";
     EXPECT_TRUE(run.ErrorBoxes().empty());
 
@@ -110,12 +121,14 @@ TEST(IgnoredSignal, StaysIgnoredWhileSigtermStillCloses) {
         const int status = run.WinMain([] {
             EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN) << "SIGHUP was taken over";
             EXPECT_NE(HandlerOf(SIGINT), SIG_DFL) << "SIGINT was not handled";
-            std::raise(SIGHUP);  // dropped by the system: it would end the test process otherwise
-            EXPECT_FALSE(vcl::Application->Terminated());
+            // Dropped by the system. Taken over, it would be the first signal, and SIGTERM the
+            // second, which ends the test process at once.
+            std::raise(SIGHUP);
             std::raise(SIGTERM);
+            ASSERT_TRUE(app_test::WaitUntil([] { return vcl::Application->Terminated(); }))
+                << "waited for SIGTERM to close the main window; saw " << MainWindowState();
         });
         EXPECT_EQ(status, 0);
-        EXPECT_TRUE(vcl::Application->Terminated());
         EXPECT_TRUE(run.ErrorBoxes().empty());
     }
     EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "qt_printers.h"
 #include "uFrame1.h"
 #include "uFrame2.h"
 #include "uFrame3.h"

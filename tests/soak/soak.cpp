@@ -4,10 +4,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
+
+#include "harness.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count; GCC installs no header for it.
@@ -20,6 +23,12 @@ namespace soak {
 long count_argument = -1;
 
 long Count(long fallback) { return count_argument > 0 ? count_argument : fallback; }
+
+bool WithinDeadline(long done, long count) {
+    if (std::chrono::steady_clock::now() < app_test::RunDeadline()) return true;
+    ADD_FAILURE() << "the run's deadline passed after " << done << " of " << count << " steps";
+    return false;
+}
 
 std::size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -54,6 +63,8 @@ std::string MebiBytes(double bytes) {
 }  // namespace soak
 
 int main(int argc, char** argv) {
+    // A soak run by hand lasts as long as its count needs, not the 50 s of an everyday test.
+    setenv("FRAMEHOST_TEST_TIME", "7200", /*overwrite=*/0);
     ::testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];

@@ -10,6 +10,7 @@
 #include <QPixmapCache>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <string>
 
 #include "harness.h"
@@ -29,7 +30,9 @@ std::string CreateShowAndDestroy() {
     if (vcl::Application->MainForm() != MainForm) return "the new form is not the main form";
     MainForm->Show();
     QWidget* window = app_test::FindWidget("MainForm");
-    if (!window || !QTest::qWaitForWindowExposed(window)) return "the window did not show";
+    if (!window) return "the form has no window";
+    if (!QTest::qWaitForWindowExposed(window, app_test::MillisecondsLeft()))
+        return std::string("waited for the window to be exposed; saw it ") + (window->isVisible() ? "visible but not exposed" : "hidden");
     for (const char* button : {"Button2", "Button3", "Button1"}) {
         app_test::Click(std::string("MainForm/Panel1/") + button);
         QCoreApplication::processEvents();
@@ -60,11 +63,12 @@ TEST(Soak, CreateAndDestroyTheMainForm) {
     const std::size_t heap_before = soak::HeapInUse();
     QElapsedTimer timer;
     timer.start();
-    for (long n = 0; n < forms && broken == 0; ++n) cycle(WarmUpForms + n);
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / static_cast<double>(forms);
+    long done = 0;
+    for (; done < forms && broken == 0 && soak::WithinDeadline(done, forms); ++done) cycle(WarmUpForms + done);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / static_cast<double>(std::max(done, 1L));
     const auto growth = static_cast<double>(soak::HeapInUse()) - static_cast<double>(heap_before);
 
-    soak::Report("create_destroy", std::to_string(forms) + " forms after " + std::to_string(WarmUpForms) +
+    soak::Report("create_destroy", std::to_string(done) + " forms after " + std::to_string(WarmUpForms) +
                                        " warm-up: heap in use " + soak::MebiBytes(growth) + ", " + std::to_string(ms) +
                                        " ms a form");
     EXPECT_EQ(broken, 0);

@@ -11,7 +11,6 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,7 +51,6 @@ double Median(std::vector<double> values) {
 
 TEST(Soak, LargeTextInAMemo) {
     const long round_trips = soak::Count(1000);
-    app_test::SetRunLimit(std::chrono::hours(2));
     app_test::ProgramRun run;
     const int status = run.WinMain([&] {
         auto* memo = qobject_cast<QPlainTextEdit*>(&app_test::WidgetAt("MainForm/Panel3/Frame1/Memo1"));
@@ -89,7 +87,7 @@ TEST(Soak, LargeTextInAMemo) {
 
         std::vector<double> switch_ms;
         switch_ms.reserve(static_cast<std::size_t>(round_trips));
-        for (long n = 0; n < round_trips; ++n) {
+        for (long n = 0; n < round_trips && soak::WithinDeadline(n, round_trips); ++n) {
             QElapsedTimer timer;
             timer.start();
             round_trip();
@@ -124,7 +122,7 @@ TEST(Soak, LargeTextInAMemo) {
         std::snprintf(times, sizeof times, "paste %.0f ms, a switch %.3f ms median, %.3f ms worst, answer %.3f ms",
                       paste_ms, Median(switch_ms), switch_ms.empty() ? 0 : *std::max_element(switch_ms.begin(), switch_ms.end()),
                       answer_ms);
-        soak::Report("large_text", std::to_string(PastedBytes) + " bytes pasted, " + std::to_string(round_trips) +
+        soak::Report("large_text", std::to_string(PastedBytes) + " bytes pasted, " + std::to_string(switch_ms.size()) +
                                        " round trips: " + times + "; heap with the text " +
                                        soak::MebiBytes(static_cast<double>(heap_with_text) - static_cast<double>(heap_before)) +
                                        ", after clearing " + soak::MebiBytes(left_over));

@@ -10,7 +10,6 @@
 #include <QtTest/QTest>
 
 #include <array>
-#include <chrono>
 #include <random>
 #include <sstream>
 #include <string>
@@ -103,7 +102,6 @@ std::string BrokenRules(const FrameDesign& design) {
 
 TEST(Soak, Resizing) {
     const long sizes = soak::Count(10000);
-    app_test::SetRunLimit(std::chrono::hours(2));
     app_test::ProgramRun run;
     const int status = run.WinMain([&] {
         QWidget& window = app_test::WidgetAt("MainForm");
@@ -122,7 +120,8 @@ TEST(Soak, Resizing) {
         std::uniform_int_distribution<int> width_of(1, 4000), height_of(1, 3000), permille(0, 1000);
         long broken = 0;
         std::size_t shown = 0;
-        for (long n = 0; n < sizes && broken < 5; ++n) {
+        long n = 0;
+        for (; n < sizes && broken < 5 && soak::WithinDeadline(n, sizes); ++n) {
             if (n % 25 == 0) {
                 shown = static_cast<std::size_t>(n / 25) % Designs.size();
                 app_test::Click("MainForm/Panel1/Button" + std::to_string(shown + 1));
@@ -149,7 +148,7 @@ TEST(Soak, Resizing) {
         }
         settle_at_first_size();
         const auto growth = static_cast<double>(soak::HeapInUse()) - static_cast<double>(heap_before);
-        soak::Report("resizing", std::to_string(sizes) + " sizes from 1x1 to 4000x3000: heap in use back at " +
+        soak::Report("resizing", std::to_string(n) + " sizes from 1x1 to 4000x3000: heap in use back at " +
                                      std::to_string(first_size.width()) + "x" + std::to_string(first_size.height()) +
                                      " " + soak::MebiBytes(growth));
         EXPECT_EQ(broken, 0);

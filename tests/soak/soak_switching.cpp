@@ -8,8 +8,8 @@
 #include <QElapsedTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <random>
 #include <string>
 
@@ -32,7 +32,6 @@ struct Selector {
 
 TEST(Soak, FrameSwitching) {
     const long switches = soak::Count(100000);
-    app_test::SetRunLimit(std::chrono::hours(2));
     app_test::ProgramRun run;
     const int status = run.WinMain([&] {
         std::array<Selector, 3> selectors{{{nullptr, Frame1}, {nullptr, Frame2}, {nullptr, Frame3}}};
@@ -68,15 +67,17 @@ TEST(Soak, FrameSwitching) {
         const std::size_t resident_before = soak::ResidentBytes();
         QElapsedTimer timer;
         timer.start();
-        for (long n = 0; n < switches && broken == 0; ++n) switch_once(WarmUpSwitches + n);
+        long done = 0;
+        for (; done < switches && broken == 0 && soak::WithinDeadline(done, switches); ++done)
+            switch_once(WarmUpSwitches + done);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         const auto growth = static_cast<double>(soak::HeapInUse()) - static_cast<double>(heap_before);
         const auto resident_growth = static_cast<double>(soak::ResidentBytes()) - static_cast<double>(resident_before);
 
-        soak::Report("switching", std::to_string(switches) + " switches after " + std::to_string(WarmUpSwitches) +
+        soak::Report("switching", std::to_string(done) + " switches after " + std::to_string(WarmUpSwitches) +
                                       " warm-up: heap in use " + soak::MebiBytes(growth) + ", resident " +
                                       soak::MebiBytes(resident_growth) + ", " +
-                                      std::to_string(seconds * 1e6 / static_cast<double>(switches)) +
+                                      std::to_string(seconds * 1e6 / static_cast<double>(std::max(done, 1L))) +
                                       " us a switch with its events");
         EXPECT_EQ(broken, 0);
         EXPECT_LT(growth, static_cast<double>(GrowthBound)) << "memory in use grew with switching";
