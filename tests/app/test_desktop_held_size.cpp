@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "harness.h"
+#include "qt_printers.h"
 #include "uFrame1.h"
 #include "uMainForm.h"
 #include "vcl/forms.h"
@@ -22,13 +23,6 @@ QSize ModelSize(const vcl::TControl& control) { return {control.Width(), control
 QSize ClientSize(const vcl::TWinControl& control) { return {control.ClientWidth(), control.ClientHeight()}; }
 
 }  // namespace
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
-inline void PrintTo(const QRect& rect, std::ostream* out) {
-    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
-}
-QT_END_NAMESPACE
 
 namespace {
 

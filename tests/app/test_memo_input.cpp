@@ -230,7 +230,6 @@ std::string LongParagraph() {
 }
 
 TEST(MemoCaret, BlinkingInALongParagraphShapesNoText) {
-    app_test::SetRunLimit(std::chrono::seconds(45));
     app_test::ProgramRun run;
     run.WinMain([] {
         QApplication::setCursorFlashTime(100);  // a blink every 50 ms

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "harness.h"
+#include "qt_printers.h"
 
 using app_test::WaitUntil;
 using app_test::WidgetAt;

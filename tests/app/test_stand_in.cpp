@@ -10,6 +10,7 @@
 #include <string>
 
 #include "harness.h"
+#include "qt_printers.h"
 #include "vcl/forms.h"
 #include "vcl/lenient_reading.h"
 
