@@ -166,9 +166,10 @@ struct AncestorCase {
 
 // Without a unit source, an inherited form's ancestor is the description whose tree holds every
 // component it marks inherited, at the same nesting. The decoy beside it holds the same names
-// but one, nested deeper, and has fewer components, so a search that looked at names alone, or
-// took the smallest, would choose it. Each ancestor leaves out one non-visual component of its
-// own class, which names the one applied.
+// but one, nested deeper, and the sibling (made from the same ancestor) holds them all, both with
+// fewer components than the ancestor, so a search that looked at names alone, or took the
+// smallest, would choose one of them. Each leaves out one non-visual component of its own
+// class, which names the one applied.
 TEST_F(FormviewTool, InheritedFormWithoutUnitSourceTakesTheAncestorThatHoldsItsInheritedComponents) {
     const fs::path folder = Fixtures / "inherited";
     fs::copy_file(folder / "child.dfm", In("child.dfm"));

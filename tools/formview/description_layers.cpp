@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <set>
@@ -96,14 +97,14 @@ std::string FindDescriptionOf(const std::string& class_name, const std::string& 
 // in UTF-16, are not looked for in the bytes; reading the file decides for them.
 bool MayHoldNames(const std::string& file, const std::vector<std::string>& names) {
     std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
-    std::ranges::transform(bytes, bytes.begin(), [](char c) { return vcl::AsciiToUpper(c); });
+    const auto same = [](char a, char b) { return vcl::AsciiToUpper(a) == vcl::AsciiToUpper(b); };
+    const auto hash = [](char c) { return std::hash<char>{}(vcl::AsciiToUpper(c)); };
     return std::ranges::all_of(names, [&](const std::string& name) {
         if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
-        std::string upper = name;
-        std::ranges::transform(upper, upper.begin(), [](char c) { return vcl::AsciiToUpper(c); });
-        return bytes.find(upper) != std::string::npos;
+        const std::boyer_moore_horspool_searcher searcher(name.begin(), name.end(), hash, same);
+        return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
     });
 }
 
@@ -114,8 +115,9 @@ struct FoundAncestor {
 
 // Without a unit source to name the ancestor's class, the ancestor is a description whose tree
 // holds every component `inherited` marks inherited: the first such of `candidates` (the files
-// given, nearest ancestor first), else, of the folder's, the closest one, with the fewest
-// components beyond those. Never one of `applied`, nor one of the inherited root's own class.
+// given, nearest ancestor first), else, of the folder's that bring in one of those components
+// themselves (a sibling brings in none), the closest, with the fewest components beyond those.
+// Never one of `applied`, nor one of the inherited root's own class.
 std::optional<FoundAncestor> FindDescriptionHolding(const vcl::FormObject& inherited, const std::string& beside,
                                                     const std::vector<std::string>& candidates,
                                                     const std::set<std::string>& applied, vcl::TCodePage* code_page) {
@@ -136,7 +138,7 @@ std::optional<FoundAncestor> FindDescriptionHolding(const vcl::FormObject& inher
     for (const std::string& path : FolderDescriptions(beside)) {
         if (!MayHoldNames(path, names)) continue;
         std::optional<DescriptionFile> layer = fitting(path);
-        if (!layer) continue;
+        if (!layer || !IntroducesAnInherited(inherited, layer->Description.Tree)) continue;
         const std::size_t count = ComponentCount(layer->Description.Tree);
         if (!closest || count < closest_count) {
             closest_count = count;

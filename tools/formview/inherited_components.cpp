@@ -37,6 +37,18 @@ bool HoldsEveryInherited(const vcl::FormObject& root, const vcl::FormObject& can
     });
 }
 
+bool IntroducesAnInherited(const vcl::FormObject& root, const vcl::FormObject& candidate) {
+    if (!IsInherited(candidate)) return true;
+    return std::ranges::any_of(root.Children, [&](const vcl::FormObject& child) {
+        if (!IsInherited(child)) return false;
+        const auto match = std::ranges::find_if(candidate.Children, [&](const vcl::FormObject& held) {
+            return vcl::SameTextAscii(held.Name, child.Name);
+        });
+        if (match == candidate.Children.end()) return false;
+        return !IsInherited(*match) || (!IsInline(child) && IntroducesAnInherited(child, *match));
+    });
+}
+
 std::size_t ComponentCount(const vcl::FormObject& root) {
     std::size_t count = 0;
     for (const vcl::FormObject& child : root.Children) count += 1 + ComponentCount(child);

@@ -18,6 +18,11 @@ std::vector<std::string> InheritedNames(const vcl::FormObject& root);
 // frame's own description, not the ancestor's, and are not asked for.
 bool HoldsEveryInherited(const vcl::FormObject& root, const vcl::FormObject& candidate);
 
+// Whether `candidate` itself brings in one of the components `root` marks inherited: it is no
+// inherited description, or one of those is its own rather than marked inherited in it too. A
+// sibling, made from the same ancestor, holds the same names but brings in none of them.
+bool IntroducesAnInherited(const vcl::FormObject& root, const vcl::FormObject& candidate);
+
 // The components of `root`'s tree below it, at any depth.
 std::size_t ComponentCount(const vcl::FormObject& root);
 
