@@ -155,6 +155,55 @@ TEST_F(FormviewTool, ReportsStandInsLeftOutComponentsAndWhatTheLayerRefused) {
     EXPECT_TRUE(lines[3].starts_with(form + ":9: unknown property Form1.Position (")) << lines[3];
 }
 
+struct AncestorCase {
+    std::string label;
+    std::vector<std::string> files;  // FILE, then ANCESTOR...
+    std::string left_out;            // the report's line for the components left out, "" for none
+    std::string err;                 // a part of stderr, "" for an empty one
+    int width;
+    int height;
+};
+
+// Without a unit source, an inherited form's ancestor is the description whose tree holds every
+// component it marks inherited, at the same nesting. The decoy beside it holds the same names
+// but one, nested deeper, and the sibling (made from the same ancestor) holds them all, both with
+// fewer components than the ancestor, so a search that looked at names alone, or took the
+// smallest, would choose one of them. Each leaves out one non-visual component of its own
+// class, which names the one applied.
+TEST_F(FormviewTool, InheritedFormWithoutUnitSourceTakesTheAncestorThatHoldsItsInheritedComponents) {
+    const fs::path folder = Fixtures / "inherited";
+    fs::copy_file(folder / "child.dfm", In("child.dfm"));
+    const std::vector<AncestorCase> cases = {
+        {"found in its folder", {(folder / "child.dfm").string()}, "left out: TDataSource x1", "", 160, 100},
+        {"a file given that does not fit is passed over",
+         {(folder / "child.dfm").string(), (folder / "decoy.dfm").string()}, "left out: TDataSource x1", "", 160, 100},
+        {"given, from another folder", {"child.dfm", (folder / "base.dfm").string()}, "left out: TDataSource x1", "",
+         160, 100},
+        {"none in its folder", {"child.dfm"}, "", "the ancestor of TChildForm not found", 320, 240},
+    };
+    for (const AncestorCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> arguments = {"--report", "--png", "out.png"};
+        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
+        const ToolRun run = Run(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const bool left_out = run.out.find("left out:") != std::string::npos;
+        if (c.left_out.empty()) {
+            EXPECT_FALSE(left_out) << run.out;
+        } else {
+            EXPECT_NE(run.out.find(c.left_out + "\n"), std::string::npos) << run.out;
+        }
+        if (c.err.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        }
+        const QImage picture(QString::fromStdString(In("out.png").string()));
+        EXPECT_EQ(picture.size(), QSize(c.width, c.height));
+        fs::remove(In("out.png"));
+    }
+}
+
 TEST_F(FormviewTool, ManPageNamesEveryOptionOfTheHelpAndNoOther) {
     const ToolRun help = Run({"--help"});
     ASSERT_EQ(help.status, 0) << help.err;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 
 #include "form_files.h"
+#include "inherited_components.h"
 #include "resource_entry.h"
 #include "text_decoding.h"
 #include "vcl/exception.h"
@@ -66,22 +69,83 @@ std::optional<DescriptionFile> TryLoad(const std::string& file, vcl::TCodePage* 
     return std::nullopt;
 }
 
-// The first description among `candidates`, then the folder's .dfm files (in name order),
-// whose root is of `class_name`.
+// The folder's .dfm files beside `file`, in name order.
+std::vector<std::string> FolderDescriptions(const std::string& beside) {
+    std::error_code error;
+    std::vector<std::string> folder;
+    const fs::path directory = fs::path(beside).parent_path().empty() ? fs::path(".") : fs::path(beside).parent_path();
+    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
+        if (vcl::SameTextAscii(it->path().extension().string(), ".dfm") && it->is_regular_file(error))
+            folder.push_back(it->path().string());
+    std::sort(folder.begin(), folder.end());
+    return folder;
+}
+
+// The first description among `candidates`, then the folder's .dfm files, whose root is of
+// `class_name`.
 std::string FindDescriptionOf(const std::string& class_name, const std::string& beside,
                               const std::vector<std::string>& candidates) {
     for (const std::string& candidate : candidates)
         if (vcl::SameTextAscii(RootClassOf(candidate), class_name)) return candidate;
-    std::error_code error;
-    std::vector<fs::path> folder;
-    const fs::path directory = fs::path(beside).parent_path().empty() ? fs::path(".") : fs::path(beside).parent_path();
-    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
-        if (vcl::SameTextAscii(it->path().extension().string(), ".dfm") && it->is_regular_file(error))
-            folder.push_back(it->path());
-    std::sort(folder.begin(), folder.end());
-    for (const fs::path& path : folder)
-        if (vcl::SameTextAscii(RootClassOf(path.string()), class_name)) return path.string();
+    for (const std::string& path : FolderDescriptions(beside))
+        if (vcl::SameTextAscii(RootClassOf(path), class_name)) return path;
     return {};
+}
+
+// Whether `file` may hold every one of `names`: a folder has many descriptions, and reading
+// only those whose bytes have each name keeps the search short. Names beyond ASCII, and text
+// in UTF-16, are not looked for in the bytes; reading the file decides for them.
+bool MayHoldNames(const std::string& file, const std::vector<std::string>& names) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    const auto same = [](char a, char b) { return vcl::AsciiToUpper(a) == vcl::AsciiToUpper(b); };
+    const auto hash = [](char c) { return std::hash<char>{}(vcl::AsciiToUpper(c)); };
+    return std::ranges::all_of(names, [&](const std::string& name) {
+        if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
+        const std::boyer_moore_horspool_searcher searcher(name.begin(), name.end(), hash, same);
+        return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
+    });
+}
+
+struct FoundAncestor {
+    std::string File;
+    DescriptionFile Layer;
+};
+
+// Without a unit source to name the ancestor's class, the ancestor is a description whose tree
+// holds every component `inherited` marks inherited: the first such of `candidates` (the files
+// given, nearest ancestor first), else, of the folder's that bring in one of those components
+// themselves (a sibling brings in none), the closest, with the fewest components beyond those.
+// Never one of `applied`, nor one of the inherited root's own class.
+std::optional<FoundAncestor> FindDescriptionHolding(const vcl::FormObject& inherited, const std::string& beside,
+                                                    const std::vector<std::string>& candidates,
+                                                    const std::set<std::string>& applied, vcl::TCodePage* code_page) {
+    const auto fitting = [&](const std::string& file) -> std::optional<DescriptionFile> {
+        if (applied.contains(CanonicalName(file)) || vcl::SameTextAscii(RootClassOf(file), inherited.ClassName))
+            return std::nullopt;
+        std::optional<DescriptionFile> layer = TryLoad(file, code_page);
+        if (!layer || !HoldsEveryInherited(inherited, layer->Description.Tree)) return std::nullopt;
+        return layer;
+    };
+    for (const std::string& candidate : candidates)
+        if (std::optional<DescriptionFile> layer = fitting(candidate)) return FoundAncestor{candidate, std::move(*layer)};
+    // With nothing marked inherited every description would fit, and none tells more than another.
+    const std::vector<std::string> names = InheritedNames(inherited);
+    if (names.empty()) return std::nullopt;
+    std::optional<FoundAncestor> closest;
+    std::size_t closest_count = 0;
+    for (const std::string& path : FolderDescriptions(beside)) {
+        if (!MayHoldNames(path, names)) continue;
+        std::optional<DescriptionFile> layer = fitting(path);
+        if (!layer || !IntroducesAnInherited(inherited, layer->Description.Tree)) continue;
+        const std::size_t count = ComponentCount(layer->Description.Tree);
+        if (!closest || count < closest_count) {
+            closest_count = count;
+            closest = FoundAncestor{path, std::move(*layer)};
+        }
+    }
+    return closest;
 }
 
 }  // namespace
@@ -135,23 +199,26 @@ DescriptionChain LoadChain(const std::string& file, const std::vector<std::strin
     std::vector<std::string> unused = others;
     std::string current = file;
     while (IsInherited(chain.Layers.front().Description.Tree)) {
-        const std::string& class_name = chain.Layers.front().Description.Tree.ClassName;
-        const std::string ancestor = DeclaredAncestor(current, class_name);
-        std::string found;
-        if (!ancestor.empty())
-            found = FindDescriptionOf(ancestor, current, unused);
-        else if (!unused.empty())
-            found = unused.front();
-        std::optional<DescriptionFile> layer;
-        // The guard against a chain that comes back to itself: a file is applied once.
-        if (!found.empty() && seen.insert(CanonicalName(found)).second) layer = TryLoad(found, code_page);
-        if (!layer) {
-            chain.MissingAncestor = ancestor.empty() ? "the ancestor of " + class_name : ancestor;
+        const vcl::FormObject& inherited = chain.Layers.front().Description.Tree;
+        const std::string ancestor = DeclaredAncestor(current, inherited.ClassName);
+        std::optional<FoundAncestor> found;
+        if (!ancestor.empty()) {
+            const std::string file_of_class = FindDescriptionOf(ancestor, current, unused);
+            // The guard against a chain that comes back to itself: a file is applied once.
+            if (!file_of_class.empty() && !seen.contains(CanonicalName(file_of_class)))
+                if (std::optional<DescriptionFile> layer = TryLoad(file_of_class, code_page))
+                    found = FoundAncestor{file_of_class, std::move(*layer)};
+        } else {
+            found = FindDescriptionHolding(inherited, current, unused, seen, code_page);
+        }
+        if (!found) {
+            chain.MissingAncestor = ancestor.empty() ? "the ancestor of " + inherited.ClassName : ancestor;
             break;
         }
-        std::erase(unused, found);
-        current = found;
-        chain.Layers.insert(chain.Layers.begin(), std::move(*layer));
+        seen.insert(CanonicalName(found->File));
+        std::erase(unused, found->File);
+        current = found->File;
+        chain.Layers.insert(chain.Layers.begin(), std::move(found->Layer));
     }
     return chain;
 }

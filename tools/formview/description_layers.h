@@ -35,9 +35,10 @@ std::string RootClassOf(const std::string& file);
 
 // Loads `file` and the chain of its ancestors. An inherited root's ancestor is the class its
 // unit source names (DeclaredAncestor); its description is the first of `others`, then of the
-// .dfm files in the same folder, whose root is of that class. When the unit does not say, the
-// next of `others` in order is taken as the ancestor. Raises what LoadDescription raises for
-// `file`; an ancestor that does not read is reported as not found.
+// .dfm files in the same folder, whose root is of that class. When no unit says, the ancestor
+// is the description whose tree holds every component the inherited one marks inherited: the
+// first such of `others`, else the closest such in the folder. Raises what LoadDescription
+// raises for `file`; an ancestor that does not read is reported as not found.
 DescriptionChain LoadChain(const std::string& file, const std::vector<std::string>& others, vcl::TCodePage* code_page);
 
 }  // namespace formview
