@@ -10,14 +10,14 @@ namespace formview {
 namespace {
 
 std::string PlaceOf(const ViewNote& note) {
-    if (note.SourceKind == vcl::TFormSource::Binary) return note.File + ": offset " + std::to_string(note.Position);
-    return note.File + ":" + std::to_string(note.Position);
+    if (note.SourceKind == vcl::TFormSource::Binary) return note.Source + ": offset " + std::to_string(note.Position);
+    return note.Source + ":" + std::to_string(note.Position);
 }
 
-void PrintCounts(const std::vector<ViewNote>& notes, ViewNote::Kind kind, std::string_view label, std::ostream& out) {
+void PrintCounts(const std::vector<ViewNote>& notes, ViewNote::TKind kind, std::string_view label, std::ostream& out) {
     std::map<std::string, int> counts;
     for (const ViewNote& note : notes)
-        if (note.What == kind) ++counts[note.ClassName];
+        if (note.Kind == kind) ++counts[note.ClassName];
     std::vector<std::pair<std::string, int>> ordered(counts.begin(), counts.end());
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     for (const auto& [class_name, count] : ordered) out << label << ": " << class_name << " x" << count << '\n';
@@ -25,9 +25,9 @@ void PrintCounts(const std::vector<ViewNote>& notes, ViewNote::Kind kind, std::s
 
 std::string Described(const ViewNote& note) {
     const std::string subject = note.Path + "." + note.Property + " (" + note.ClassName + ")";
-    switch (note.What) {
-    case ViewNote::Kind::UnknownProperty: return "unknown property " + subject;
-    case ViewNote::Kind::RefusedValue: return "refused value of " + subject + ": " + note.Message;
+    switch (note.Kind) {
+    case ViewNote::TKind::UnknownProperty: return "unknown property " + subject;
+    case ViewNote::TKind::RefusedValue: return "refused value of " + subject + ": " + note.Message;
     default: return note.Message;
     }
 }
@@ -35,17 +35,17 @@ std::string Described(const ViewNote& note) {
 }  // namespace
 
 void PrintReport(const std::vector<ViewNote>& notes, std::ostream& out) {
-    PrintCounts(notes, ViewNote::Kind::StoodIn, "stood in", out);
-    PrintCounts(notes, ViewNote::Kind::LeftOut, "left out", out);
+    PrintCounts(notes, ViewNote::TKind::StoodIn, "stood in", out);
+    PrintCounts(notes, ViewNote::TKind::LeftOut, "left out", out);
     std::vector<const ViewNote*> located;
     for (const ViewNote& note : notes)
-        if (note.What != ViewNote::Kind::StoodIn && note.What != ViewNote::Kind::LeftOut) located.push_back(&note);
+        if (note.Kind != ViewNote::TKind::StoodIn && note.Kind != ViewNote::TKind::LeftOut) located.push_back(&note);
     // Ancestors' notes first, as their files were read; within a file, in the order it stands.
     std::map<std::string, std::size_t> file_order;
-    for (const ViewNote* note : located) file_order.try_emplace(note->File, file_order.size());
+    for (const ViewNote* note : located) file_order.try_emplace(note->Source, file_order.size());
     std::stable_sort(located.begin(), located.end(), [&](const ViewNote* a, const ViewNote* b) {
-        return std::tuple(file_order[a->File], a->Position, a->Column) <
-               std::tuple(file_order[b->File], b->Position, b->Column);
+        return std::tuple(file_order[a->Source], a->Position, a->Column) <
+               std::tuple(file_order[b->Source], b->Position, b->Column);
     });
     for (const ViewNote* note : located) out << PlaceOf(*note) << ": " << Described(*note) << '\n';
 }

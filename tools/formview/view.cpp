@@ -17,23 +17,11 @@ bool Stores(const vcl::FormObject& root, std::string_view property) {
 }
 
 // The layer's lenient reading: unknown classes stand in, bound-less ones are left out.
-void ReadLayers(vcl::TComponent& root, const DescriptionChain& chain, std::vector<ViewNote>& notes) {
+std::vector<ViewNote> ReadLayers(vcl::TComponent& root, const DescriptionChain& chain) {
     std::vector<vcl::TDescriptionLayer> layers;
     for (const DescriptionFile& layer : chain.Layers)
         layers.push_back({&layer.Description.Tree, layer.Description.Kind, layer.File});
-    for (vcl::TLenientNote& read : vcl::ReadLeniently(root, layers)) {
-        ViewNote note;
-        note.What = static_cast<ViewNote::Kind>(read.Kind);
-        note.ClassName = std::move(read.ClassName);
-        note.Path = std::move(read.Path);
-        note.Property = std::move(read.Property);
-        note.File = std::move(read.Source);
-        note.SourceKind = read.SourceKind;
-        note.Position = read.Position;
-        note.Column = read.Column;
-        note.Message = std::move(read.Message);
-        notes.push_back(std::move(note));
-    }
+    return vcl::ReadLeniently(root, layers);
 }
 
 }  // namespace
@@ -52,12 +40,12 @@ RootKind KindOfRoot(const DescriptionChain& chain) {
 View MakeView(const DescriptionChain& chain) {
     View view{std::make_unique<vcl::TForm>(nullptr, 0), {}};
     if (KindOfRoot(chain) == RootKind::Form) {
-        ReadLayers(*view.Form, chain, view.Notes);
+        view.Notes = ReadLayers(*view.Form, chain);
         return view;
     }
     // Owned by the form, so it goes with it; placed at the form's origin, which is its size.
     auto* frame = new vcl::TFrame(view.Form.get());
-    ReadLayers(*frame, chain, view.Notes);
+    view.Notes = ReadLayers(*frame, chain);
     view.Form->SetCaption(frame->Name());
     view.Form->SetClientWidth(frame->Width());
     view.Form->SetClientHeight(frame->Height());

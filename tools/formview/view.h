@@ -6,24 +6,13 @@
 #include <vector>
 
 #include "description_layers.h"
+#include "vcl/lenient_reading.h"
 #include "vcl/forms.h"
 
 namespace formview {
 
 // What the reading stood in for, left out or could not take, and where.
-struct ViewNote {
-    // In the order of the layer's own notes (TLenientNote::TKind).
-    enum class Kind { StoodIn, LeftOut, UnknownProperty, RefusedValue, Problem };
-    Kind What = Kind::Problem;
-    std::string ClassName;
-    std::string Path;      // from the root: Form1.Panel1.Label1
-    std::string Property;
-    std::string File;
-    vcl::TFormSource SourceKind = vcl::TFormSource::Text;
-    std::size_t Position = 0;  // line, or byte offset for a binary form
-    std::size_t Column = 0;
-    std::string Message;
-};
+using ViewNote = vcl::TLenientNote;
 
 // How a root is shown. A root that stores TabOrder, or stores none of ClientWidth,
 // ClientHeight and PixelsPerInch (what a form's description always has), is a frame's.

@@ -15,17 +15,6 @@ bool Stores(const FormObject& object, std::string_view name) {
     return false;
 }
 
-TLenientNote::TKind KindOf(TReadNoteKind kind) {
-    switch (kind) {
-    case TReadNoteKind::StoodIn: return TLenientNote::TKind::StoodIn;
-    case TReadNoteKind::LeftOut: return TLenientNote::TKind::LeftOut;
-    case TReadNoteKind::UnknownProperty: return TLenientNote::TKind::UnknownProperty;
-    case TReadNoteKind::RefusedValue: return TLenientNote::TKind::RefusedValue;
-    case TReadNoteKind::Problem: break;
-    }
-    return TLenientNote::TKind::Problem;
-}
-
 class TViewerLeniency final : public TReadLeniency {
 public:
     TViewerLeniency(std::vector<TLenientNote>& notes, const TDescriptionLayer& layer) : notes_(notes), layer_(layer) {}
@@ -46,7 +35,7 @@ public:
 
     void Note(const TReadNote& note) override {
         TLenientNote& entry = notes_.emplace_back();
-        entry.Kind = KindOf(note.Kind);
+        entry.Kind = note.Kind;
         if (note.Object) entry.ClassName = note.Object->ClassName;
         entry.Path = note.Path;
         if (note.Property) {
@@ -78,15 +67,8 @@ std::vector<TLenientNote> ReadLeniently(TComponent& root, std::span<const TDescr
                 .ReadRoot(root);
         } catch (const Exception& error) {
             // What a class's own completion of loading raised: the layer was undone as a whole.
-            TLenientNote& entry = notes.emplace_back();
-            entry.Kind = TLenientNote::TKind::Problem;
-            entry.ClassName = layer.Tree->ClassName;
-            entry.Path = layer.Tree->Name;
-            entry.Source = layer.Source;
-            entry.SourceKind = layer.Kind;
-            entry.Position = layer.Tree->SourcePosition;
-            entry.Column = layer.Kind == TFormSource::Text ? layer.Tree->SourceColumn : 0;
-            entry.Message = error.Message();
+            leniency.Note({TReadNoteKind::Problem, layer.Tree, nullptr, layer.Tree->Name, layer.Tree->SourcePosition,
+                           layer.Tree->SourceColumn, error.Message()});
         }
     }
     return notes;

@@ -146,6 +146,8 @@ protected:
         // later comes as a resize); the place is the one asked, as a move is the window
         // manager's to carry out.
         const QRect given(asked.topLeft(), Widget()->size());
+        // Compared field by field: the model's stored bounds may not make a QRect (Left + Width
+        // beyond int).
         if (given.x() != form_.Left() || given.y() != form_.Top() || given.width() != form_.Width() ||
             given.height() != form_.Height())
             window_.HandBack(given);

@@ -90,9 +90,10 @@ public:
     void SetApplicationIcon(const TIconImage& icon) override {
         // The decoded pixels are ARGB32's own layout, so each row is copied as it is.
         QImage image(icon.Width, icon.Height, QImage::Format_ARGB32);
-        const auto row_bytes = static_cast<std::size_t>(icon.Width) * sizeof(std::uint32_t);
+        const auto width = static_cast<std::size_t>(icon.Width);
         for (int y = 0; y < icon.Height; ++y)
-            std::memcpy(image.scanLine(y), icon.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(icon.Width), row_bytes);
+            std::memcpy(image.scanLine(y), icon.Pixels.data() + static_cast<std::size_t>(y) * width,
+                        width * sizeof(std::uint32_t));
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
     }
     TPeerFactory& Peers() override { return peers_; }

@@ -24,14 +24,10 @@ struct TDescriptionLayer {
 
 // What a lenient read did instead of failing, one note each, in the order met.
 struct TLenientNote {
-    enum class TKind {
-        StoodIn,          // an object of a class the layer does not have, shown as a stand-in
-        LeftOut,          // an object stored without bounds (design-time only): not created
-        UnknownProperty,  // a property its class does not have: kept, not applied
-        RefusedValue,     // a value one of the layer's properties refused: it keeps its default
-        Problem           // anything else the reader reported; the object or property is passed over
-    };
-    TKind Kind;
+    // StoodIn (shown as a stand-in), LeftOut (stored without bounds: not created),
+    // UnknownProperty (kept, not applied), RefusedValue (the property keeps its default), Problem.
+    using TKind = TReadNoteKind;
+    TKind Kind = TKind::Problem;
     std::string ClassName;     // the stored class of the object concerned
     std::string Path;          // from the root: "Form1.Panel1.Label1"
     std::string Property;      // UnknownProperty, RefusedValue: the stored (dotted) name
