@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <cerrno>
 #include <csignal>
@@ -23,11 +24,14 @@ std::array<struct sigaction, handled_signals.size()> previous_actions{};
 // the user asked for that, and closing the terminal must not close the window then.
 std::array<bool, handled_signals.size()> handling{};
 int write_end = -1;
-// Set by the first signal; from then on the program is on its way out.
-volatile std::sig_atomic_t closing = 0;
+// Set by the first signal; from then on the program is on its way out. Two signals that were
+// pending together (a stopped program resumed) may run their handlers at once on two of the
+// process's threads, so the first is told apart by one atomic exchange, not a test and a set.
+std::atomic<int> closing = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "the handler may use only lock-free atomics");
 
 extern "C" void OnTerminationSignal(int number) {
-    if (closing) {
+    if (closing.exchange(1)) {
         // The first one did not end the program (yet): this one does, the way the signal
         // would have without us. It stays blocked until the handler returns.
         struct sigaction default_action {};
@@ -36,7 +40,6 @@ extern "C" void OnTerminationSignal(int number) {
         raise(number);
         return;
     }
-    closing = 1;
     const int saved_errno = errno;
     const auto byte = static_cast<unsigned char>(number);
     // A full pipe already holds a wake-up; nothing is lost by dropping this one.
@@ -52,7 +55,7 @@ TerminationSignals::TerminationSignals() {
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;  // then the signals keep their default
     read_end_ = ends[0];
     write_end = ends[1];
-    closing = 0;
+    closing.store(0);
     notifier_ = std::make_unique<QSocketNotifier>(read_end_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { Received(); });
 
