@@ -22,20 +22,29 @@ using tools::FileDescriptor;
 using tools::ReadFully;
 using tools::WriteAll;
 
-// Reads everything the descriptor has; false, with errno set, when it cannot. A regular
-// file's size sizes the buffer once, so a large file is not copied as the buffer grows.
-bool ReadAll(int descriptor, std::string& content) {
+[[noreturn]] void FailTooLarge(const std::string& path) {
+    throw FileError("cannot read '" + path + "': it holds more than the " +
+                    std::to_string(LargestDescription >> 20) + " MiB a form description may have");
+}
+
+// Reads everything the descriptor has, up to LargestDescription; false, with errno set, when it
+// cannot. A regular file's size sizes the buffer once, so a large file is not copied as the
+// buffer grows.
+bool ReadAll(int descriptor, std::string& content, const std::string& path) {
     struct stat status {};
     std::size_t expected = 0;
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) expected = static_cast<std::size_t>(status.st_size);
-    content.resize(std::max<std::size_t>(expected + 1, 65536));  // one byte more shows where the file ends
+    if (expected > LargestDescription) FailTooLarge(path);
+    // One byte more shows where the file ends, and one beyond the limit that it is too large.
+    content.resize(std::max<std::size_t>(expected + 1, 65536));
     std::size_t filled = 0;
     for (;;) {
         const ssize_t count = ReadFully(descriptor, content.data() + filled, content.size() - filled);
         if (count < 0) return false;
         filled += static_cast<std::size_t>(count);
+        if (filled > LargestDescription) FailTooLarge(path);
         if (filled < content.size()) break;
-        content.resize(content.size() * 2);
+        content.resize(std::min(content.size() * 2, LargestDescription + 1));
     }
     content.resize(filled);
     return true;
@@ -49,7 +58,7 @@ std::string DisplayName(const std::string& path) { return IsStandardStream(path)
 
 InputFile::InputFile(const std::string& path) {
     if (IsStandardStream(path)) {
-        if (!ReadAll(STDIN_FILENO, read_)) Fail("read", "<stdin>", errno);
+        if (!ReadAll(STDIN_FILENO, read_, "<stdin>")) Fail("read", "<stdin>", errno);
         bytes_ = read_;
         return;
     }
@@ -57,6 +66,7 @@ InputFile::InputFile(const std::string& path) {
     if (file.Get() < 0) Fail("read", path, errno);
     struct stat status {};
     if (::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        if (static_cast<std::size_t>(status.st_size) > LargestDescription) FailTooLarge(path);
         const auto size = static_cast<std::size_t>(status.st_size);
         void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Get(), 0);
         if (mapping != MAP_FAILED) {
@@ -66,7 +76,7 @@ InputFile::InputFile(const std::string& path) {
             return;
         }
     }
-    if (!ReadAll(file.Get(), read_)) Fail("read", path, errno);
+    if (!ReadAll(file.Get(), read_, path)) Fail("read", path, errno);
     bytes_ = read_;
 }
 

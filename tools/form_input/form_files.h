@@ -1,6 +1,7 @@
 // Whole-file input and output for the form tools; "-" names standard input or standard output.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,8 +22,14 @@ bool IsStandardStream(std::string_view path) noexcept;
 // How messages name the file: "<stdin>" for standard input, else the path as given.
 std::string DisplayName(const std::string& path);
 
+// The most a description may hold: far beyond any real form (the largest known are a few MiB),
+// and little enough that a wrong file or a device is refused before it fills the memory.
+inline constexpr std::size_t LargestDescription = std::size_t{64} << 20;
+
 // The whole content of a file, or of standard input for "-". A regular file is mapped rather
-// than copied; a pipe or terminal is read into memory.
+// than copied; a pipe, terminal or device is read into memory. Anything larger than
+// LargestDescription raises FileError, a regular file before any of it is read, anything else
+// once that much has been read.
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
