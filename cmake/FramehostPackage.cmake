@@ -42,6 +42,10 @@ from the keyboard.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME framehost-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION devel)
+# formview draws the forms' captions as the program does: in the design's font, and in boxes
+# where no installed font covers Chinese, Japanese or Korean.
+set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS fonts-wine)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_SUGGESTS fonts-noto-cjk)
 set(CPACK_DEBIAN_TOOLS_DESCRIPTION "form description converter, viewer and resource compiler
 formconv converts form descriptions between their text form and the binary
 stream that starts with TPF0, in either direction, from any code page iconv

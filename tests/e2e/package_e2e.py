@@ -33,7 +33,7 @@ def field(deb, name):
 RELATIONS = {
     "framehost": {"Recommends": "fonts-wine, qt6-translations-l10n", "Suggests": "fonts-noto-cjk",
                   "libraries": ("libc6", r"libstdc\+\+6", "libqt6widgets6")},
-    "framehost-tools": {"Recommends": "", "Suggests": "",
+    "framehost-tools": {"Recommends": "fonts-wine", "Suggests": "fonts-noto-cjk",
                         "libraries": ("libc6", r"libstdc\+\+6", "libicu[0-9]+", "libqt6widgets6")},
 }
 
