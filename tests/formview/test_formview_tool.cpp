@@ -1,5 +1,5 @@
 // formview as a user runs it: PNG files of every shared real-world form and of small fixtures,
-// its exit statuses, what --report prints, and a man page that names what --help names.
+// its exit statuses, standard streams and the input limit, what --report prints, and a man page that names what --help names.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -53,6 +53,17 @@ protected:
                               Quoted(FormviewPath.string());
         for (const std::string& argument : arguments) command += " " + Quoted(argument);
         command += " >" + Quoted(In("stdout").string()) + " 2>" + Quoted(In("stderr").string());
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(In("stdout")), ReadFile(In("stderr"))};
+    }
+
+    // Runs `before` in the directory first, then formview with `input` as its standard input.
+    ToolRun RunShell(const std::string& before, const std::vector<std::string>& arguments,
+                     const std::string& input) const {
+        std::string command = "cd " + Quoted(directory_.string()) + " && " + (before.empty() ? "" : before + " && ") +
+                              "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(FormviewPath.string());
+        for (const std::string& argument : arguments) command += " " + Quoted(argument);
+        command += " " + input + " >" + Quoted(In("stdout").string()) + " 2>" + Quoted(In("stderr").string());
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(In("stdout")), ReadFile(In("stderr"))};
     }
@@ -201,6 +212,121 @@ TEST_F(FormviewTool, InheritedFormWithoutUnitSourceTakesTheAncestorThatHoldsItsI
         const QImage picture(QString::fromStdString(In("out.png").string()));
         EXPECT_EQ(picture.size(), QSize(c.width, c.height));
         fs::remove(In("out.png"));
+    }
+}
+
+// What Run writes: a shell command's standard input and a step before formview starts.
+struct StreamCase {
+    std::string label;
+    std::string before;                  // a shell command run first, "" for none
+    std::vector<std::string> arguments;  // "form.dfm" is a small form beside them
+    std::string input;                   // standard input, as a shell redirection
+    int status;
+    std::string message;  // a part of stderr, "" for an empty one
+};
+
+// "-" is standard input as FILE and standard output as OUT; a description is read no further
+// than 64 MiB, whatever it is, and refused beyond that with its name.
+TEST_F(FormviewTool, ReadsStandardStreamsAndDevicesUpToTheLimit) {
+    std::ofstream(In("form.dfm"), std::ios::binary)
+        << "object Form1: TForm1\n  ClientHeight = 30\n  ClientWidth = 40\n  PixelsPerInch = 96\nend\n";
+    const std::string beyond = "cannot read '%s': it holds more than the 64 MiB a form description may have";
+    const auto refused = [&](const std::string& name) { return std::regex_replace(beyond, std::regex("%s"), name); };
+    const std::vector<StreamCase> cases = {
+        {"standard input as FILE", "", {"--png", "out.png", "-"}, "< form.dfm", 0, ""},
+        {"a FIFO", "mkfifo fifo && (cat form.dfm > fifo &)", {"--png", "out.png", "fifo"}, "", 0, ""},
+        {"a file beyond the limit", "truncate -s 67108865 big.dfm", {"--png", "out.png", "big.dfm"}, "", 1,
+         refused("big.dfm")},
+        {"a file at the limit is read", "truncate -s 67108864 big.dfm", {"--report", "big.dfm"}, "", 1, "big.dfm:"},
+        {"a device without end", "", {"--png", "out.png", "/dev/zero"}, "", 1, refused("/dev/zero")},
+        {"standard input without end", "", {"--report", "-"}, "< /dev/zero", 1, refused("<stdin>")},
+        {"a FIFO beyond the limit", "mkfifo fifo && (head -c 67108865 /dev/zero > fifo 2>/dev/null &)",
+         {"--report", "fifo"}, "", 1, refused("fifo")},
+    };
+    for (const StreamCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove(In("fifo"));
+        fs::remove(In("big.dfm"));
+        const ToolRun run = RunShell(c.before, c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.message.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(QImage(QString::fromStdString(In("out.png").string())).size(),
+                  c.status == 0 ? QSize(40, 30) : QSize(0, 0)) << "the picture written";
+        fs::remove(In("out.png"));
+    }
+}
+
+TEST_F(FormviewTool, PictureToStandardOutput) {
+    std::ofstream(In("form.dfm"), std::ios::binary)
+        << "object Form1: TForm1\n  ClientHeight = 30\n  ClientWidth = 40\n  PixelsPerInch = 96\nend\n";
+    const ToolRun run = Run({"--png", "-", "form.dfm"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QImage picture;
+    EXPECT_TRUE(picture.loadFromData(QByteArray::fromStdString(run.out), "PNG")) << "standard output is no PNG";
+    EXPECT_EQ(picture.size(), QSize(40, 30));
+    EXPECT_FALSE(fs::exists(In("-"))) << "a file named '-' was written";
+}
+
+struct WidePictureCase {
+    int client_width;                    // stored
+    std::vector<std::string> arguments;  // before FILE
+    QSize size;                          // of the picture
+    std::string message;                 // a part of stderr, "" for an empty one
+};
+
+// The picture is laid out at the form's own size, which no screen holds: the panel aligned to
+// the right edge is drawn at the picture's right edge, however wide.
+TEST_F(FormviewTool, PictureIsLaidOutAtTheFormsSizeUpToTheLimit) {
+    const std::vector<WidePictureCase> cases = {
+        {1000, {}, {1000, 300}, ""},
+        {1000, {"--size", "1200x400"}, {1200, 400}, ""},
+        {20000, {}, {16384, 300}, "is cut to at most 16384 each way"},
+    };
+    for (const WidePictureCase& c : cases) {
+        SCOPED_TRACE(c.client_width);
+        std::ofstream(In("wide.dfm"), std::ios::binary)
+            << "object Form1: TForm1\n  ClientHeight = 300\n  ClientWidth = " << c.client_width
+            << "\n  PixelsPerInch = 96\n  object Panel1: TPanel\n    Left = " << c.client_width - 100
+            << "\n    Top = 0\n    Width = 100\n    Height = 300\n    Align = alRight\n    BevelOuter = bvNone\n"
+               "    Color = clRed\n    ParentBackground = False\n    TabOrder = 0\n  end\nend\n";
+        std::vector<std::string> arguments = {"--png", "out.png"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        arguments.push_back("wide.dfm");
+        const ToolRun run = Run(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        if (c.message.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        }
+        const QImage picture = QImage(QString::fromStdString(In("out.png").string())).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), c.size);
+        const int middle = c.size.height() / 2;
+        EXPECT_EQ(QColor(picture.pixel(c.size.width() - 1, middle)), QColor(Qt::red)) << "the panel's right edge";
+        EXPECT_EQ(QColor(picture.pixel(c.size.width() - 100, middle)), QColor(Qt::red)) << "the panel's left edge";
+        EXPECT_NE(QColor(picture.pixel(c.size.width() - 101, middle)), QColor(Qt::red)) << "the form, left of it";
+        fs::remove(In("out.png"));
+    }
+}
+
+// Text no installed font shows is drawn as boxes: the report names it, at its place. No font
+// has a glyph for an unassigned code point (U+0378), and every font has one for ASCII.
+TEST_F(FormviewTool, ReportNotesTextTheInstalledFontsCannotShow) {
+    std::ofstream(In("text.dfm"), std::ios::binary)
+        << "object Form1: TForm1\n  Caption = 'Plain'\n  ClientHeight = 30\n  ClientWidth = 40\n"
+           "  Font.Name = '\xCD\xB8 font'\n  PixelsPerInch = 96\n"
+           "  object Memo1: TMemo\n    Left = 0\n    Top = 0\n    Width = 40\n    Height = 30\n"
+           "    Lines.Strings = (\n      'caf\xC3\xA9'\n      'x\xCD\xB8y\xCD\xB8')\n    TabOrder = 0\n  end\nend\n";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--report", "text.dfm"}, {"--report", "--png", "out.png", "text.dfm"}}) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const ToolRun run = Run(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "text.dfm:12: Form1.Memo1.Lines.Strings (TMemo): no installed font shows \xCD\xB8\n");
     }
 }
 

@@ -1,15 +1,20 @@
 // formview's window in-process: the reload that keeps the last good view and shows the error,
-// and its picture of the program's main form against the program's own window.
+// one reload for each save whichever way the file is saved, and its picture of the program's
+// main form against the program's own window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "harness.h"
@@ -118,6 +123,130 @@ TEST(FormviewWindow, PictureOfTheMainFormIsTheProgramsWindowWithItsFramesHidden)
     for (int y = 0; y < window.height(); ++y)
         for (int x = 0; x < window.width(); ++x) differing += picture.pixel(x, y) != window.pixel(x, y);
     EXPECT_EQ(differing, 0) << "pixels that differ between formview's picture and the program's window";
+}
+
+// The ways editors and tools save: each leaves `content` in `file`.
+using SaveStyle = void (*)(const fs::path& file, const std::string& content);
+
+void WriteInPlace(const fs::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+void RenameKeepingABackup(const fs::path& file, const std::string& content) {
+    fs::rename(file, file.string() + "~");
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+void DeleteThenCreate(const fs::path& file, const std::string& content) {
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+void WriteThenTouch(const fs::path& file, const std::string& content) {
+    WriteInPlace(file, content);
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), nullptr, 0), 0) << "touch " << file;
+}
+
+// The viewer sees the half-written save, and shows its error over the last good view.
+void BrieflyInvalid(const fs::path& file, const std::string& content) {
+    WriteInPlace(file, "object Form1: TForm1\n  Caption = \n");
+    EXPECT_TRUE(app_test::WaitUntil([] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](QWidget* shown) { return shown->isVisible() && !StatusLineOf(shown).isEmpty(); });
+    })) << "waited for the half-written save's error; shown: " << TitlesOfShownWindows();
+    WriteInPlace(file, content);
+}
+
+void TwiceWithin50Milliseconds(const fs::path& file, const std::string& content) {
+    Save(file, FormWithCaption("Between"));
+    Save(file, content);
+}
+
+void MovedAwayEditedAndBack(const fs::path& file, const std::string& content) {
+    const fs::path away = file.string() + ".away";
+    fs::rename(file, away);
+    WriteInPlace(away, content);
+    fs::rename(away, file);
+}
+
+// Counts each window the first time it shows: one per view.
+class ViewCounter final : public QObject {
+public:
+    ViewCounter() { QApplication::instance()->installEventFilter(this); }
+    ~ViewCounter() override { QApplication::instance()->removeEventFilter(this); }
+    int Views() const { return views_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() &&
+            !object->property("counted").toBool()) {
+            object->setProperty("counted", true);
+            ++views_;
+        }
+        return false;
+    }
+
+private:
+    int views_ = 0;
+};
+
+struct SaveCase {
+    const char* Style;
+    SaveStyle Save;
+    const char* Shown;   // the file formview shows
+    const char* Edited;  // the file each save writes: the shown one, or its ancestor
+};
+
+const SaveCase SaveCases[] = {
+    {"written in place", WriteInPlace, "form.dfm", "form.dfm"},
+    {"written beside and renamed over", Save, "form.dfm", "form.dfm"},
+    {"renamed to a backup, written anew", RenameKeepingABackup, "form.dfm", "form.dfm"},
+    {"deleted, then created", DeleteThenCreate, "form.dfm", "form.dfm"},
+    {"written in place, then touched", WriteThenTouch, "form.dfm", "form.dfm"},
+    {"briefly invalid", BrieflyInvalid, "form.dfm", "form.dfm"},
+    {"saved twice within 50 ms", TwiceWithin50Milliseconds, "form.dfm", "form.dfm"},
+    {"moved away, edited, moved back", MovedAwayEditedAndBack, "form.dfm", "form.dfm"},
+    {"its ancestor renamed over", Save, "child.dfm", "form.dfm"},
+    {"its ancestor written in place", WriteInPlace, "child.dfm", "form.dfm"},
+};
+
+TEST(FormviewWindow, EverySaveStyleReloadsOncePerSaveAndKeepsWatching) {
+    const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform("formview");
+    vcl::TApplication application(*platform, "formview");
+    for (const SaveCase& save : SaveCases) {
+        SCOPED_TRACE(std::string(save.Style) + ": " + save.Shown);
+        const TemporaryFolder folder;
+        const fs::path shown = folder / save.Shown;
+        const fs::path edited = folder / save.Edited;
+        std::ofstream(edited, std::ios::binary) << FormWithCaption("Saved 0");
+        if (shown != edited) {
+            // Its unit names the ancestor, and the ancestor gives the caption.
+            std::ofstream(shown, std::ios::binary) << "inherited Child: TChild\n  inherited Button1: TButton\n"
+                                                      "    Left = 16\n  end\nend\n";
+            std::ofstream(folder / "child.pas", std::ios::binary) << "type TChild = class(TForm1)\n";
+        }
+        const ViewCounter counter;
+        formview::LiveView view(*platform, application, {shown.string(), {}, nullptr},
+                                formview::LoadChain(shown.string(), {}, nullptr));
+        ASSERT_TRUE(app_test::WaitUntil([&] { return ShownWindowTitled("Saved 0") != nullptr; }))
+            << "waited for the window 'Saved 0'; shown: " << TitlesOfShownWindows();
+        for (int number = 1; number <= 3; ++number) {
+            const QString caption = QStringLiteral("Saved %1").arg(number);
+            const int views_before = counter.Views();
+            save.Save(edited, FormWithCaption(caption.toStdString()));
+            QWidget* window = nullptr;
+            ASSERT_TRUE(app_test::WaitUntil([&] { return (window = ShownWindowTitled(caption)) != nullptr; }))
+                << "save " << number << ": waited for the window '" << caption.toStdString()
+                << "'; shown: " << TitlesOfShownWindows();
+            // What the kernel reported for this save is all queued by now: let every watch see it.
+            for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+            EXPECT_EQ(counter.Views() - views_before, 1) << "save " << number << ": views made";
+            EXPECT_EQ(TitlesOfShownWindows(), "'" + caption.toStdString() + "' ") << "save " << number;
+            EXPECT_NE(window->findChild<QWidget*>("Button1"), nullptr) << "save " << number << ": its button";
+            EXPECT_EQ(StatusLineOf(window), QString()) << "save " << number << ": a view that reads shows no error";
+        }
+    }
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ std::string MissingAncestorNote(const DescriptionChain& chain) {
 
 LiveView::LiveView(vcl::TPlatform& platform, vcl::TApplication& application, ChainInput input,
                    DescriptionChain first)
-    : platform_(platform), application_(application), input_(std::move(input)), installed_hooks_(this) {
+    : platform_(platform), application_(application), input_(std::move(input)), watch_([this] { Reload(); }),
+      installed_hooks_(this) {
     Show(std::move(first));
 }
 
@@ -22,18 +23,15 @@ void LiveView::Show(DescriptionChain chain) {
     next.Form->SetCaption(next.Form->Caption() + MissingAncestorNote(chain));
     if (view_.Form) next.Form->SetBounds(view_.Form->Left(), view_.Form->Top(), next.Form->Width(), next.Form->Height());
     next.Form->Show();
+    vcl::CloseOnViewerKeys(*next.Form);
     // The old window goes once the new one is there, so the desktop never shows neither.
     view_ = std::move(next);
-    Watch(chain);
-}
-
-void LiveView::Watch(const DescriptionChain& chain) {
-    // The caller may be one of watches_ (a reload): those go at the next reload, from another one.
-    replaced_watches_ = std::move(watches_);
-    watches_.clear();
-    for (const DescriptionFile& layer : chain.Layers)
-        if (!form_input::IsStandardStream(layer.File))
-            watches_.push_back(std::make_unique<vcl::TFileWatch>(layer.File, [this] { Reload(); }));
+    // A reload may have found other ancestors than the last view had. Standard input is read
+    // once: there is nothing to read it again from.
+    std::vector<std::string> files;
+    if (!form_input::IsStandardStream(input_.File))
+        for (const DescriptionFile& layer : chain.Layers) files.push_back(layer.File);
+    watch_.Watch(files);
 }
 
 void LiveView::Reload() {

@@ -31,15 +31,13 @@ public:
 private:
     void Show(DescriptionChain chain);
     void Reload();
-    void Watch(const DescriptionChain& chain);
 
     vcl::TPlatform& platform_;
     vcl::TApplication& application_;
     ChainInput input_;
     View view_;
-    std::vector<std::unique_ptr<vcl::TFileWatch>> watches_;
-    // The watches a reload replaced: one of them is still reporting the change that reloaded.
-    std::vector<std::unique_ptr<vcl::TFileWatch>> replaced_watches_;
+    // One for the view's whole life, told the files of each chain that reads.
+    vcl::TFileWatch watch_;
     // Over the application's own: closing the view is the tool's end, whatever form it is.
     vcl::TScopedApplicationHooks installed_hooks_;
 };

@@ -11,6 +11,7 @@
 #include "live_view.h"
 #include "output_file.h"
 #include "report.h"
+#include "text_coverage.h"
 #include "vcl/application.h"
 #include "vcl/exception.h"
 #include "vcl/qt_platform.h"
@@ -37,7 +38,7 @@ int RenderPng(const formview::View& view, const formview::Arguments& arguments) 
         std::cerr << "formview: " << *arguments.Png << ": the form's " << form.ClientWidth() << "x"
                   << form.ClientHeight() << " is cut to at most " << vcl::LargestPicture << " each way\n";
     form.Show();
-    tools::ReplaceIfChanged(*arguments.Png, vcl::RenderToPng(form));
+    form_input::ReplaceIfChanged(*arguments.Png, vcl::RenderToPng(form));
     return Success;
 }
 
@@ -65,13 +66,23 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
     if (!chain->MissingAncestor.empty() && (arguments.Report || arguments.Png))
         std::cerr << "formview: " << chain->Layers.back().File << ": " << chain->MissingAncestor
                   << " not found; shown alone\n";
-    // A report alone needs no display: the model reads without one.
+    // A report alone needs no display: the model reads without one, and only text beyond ASCII
+    // needs the fonts, which the binding asks without a display too.
     if (arguments.Report && !arguments.Png) {
-        formview::PrintReport(formview::MakeView(*chain).Notes, std::cout);
+        formview::View view = formview::MakeView(*chain);
+        if (formview::ShowsTextBeyondAscii(*chain)) {
+            vcl::UseOffscreenDisplay();
+            const std::unique_ptr<vcl::TPlatform> fonts = vcl::CreatePlatform(program_path);
+            formview::NoteTextWithoutGlyphs(*chain, view);
+        }
+        formview::PrintReport(view.Notes, std::cout);
         return Success;
     }
+    if (arguments.Png && form_input::IsStandardStream(*arguments.Png) && form_input::StandardOutputIsTerminal())
+        return UsageFailure("will not write a PNG to a terminal; redirect standard output or name an OUT file");
     if (arguments.Png) vcl::UseOffscreenDisplay();
     const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform(program_path);
+    vcl::PresentAsViewer();
     vcl::TApplication application(*platform, "formview");
     vcl::Application = &application;
     struct Uninstall {
@@ -79,8 +90,11 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
     } uninstall;
     try {
         if (arguments.Png) {
-            const formview::View view = formview::MakeView(*chain);
-            if (arguments.Report) formview::PrintReport(view.Notes, std::cout);
+            formview::View view = formview::MakeView(*chain);
+            if (arguments.Report) {
+                formview::NoteTextWithoutGlyphs(*chain, view);
+                formview::PrintReport(view.Notes, std::cout);
+            }
             return RenderPng(view, arguments);
         }
         formview::LiveView window(*platform, application, {arguments.File, arguments.Ancestors, code_page.get()},
@@ -88,6 +102,8 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
         window.Run();
         return Success;
     } catch (const tools::OutputFileError& error) {
+        std::cerr << "formview: " << error.what() << '\n';
+    } catch (const form_input::FileError& error) {
         std::cerr << "formview: " << error.what() << '\n';
     } catch (const vcl::Exception& error) {
         std::cerr << "formview: " << error.Message() << '\n';

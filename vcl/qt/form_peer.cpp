@@ -24,6 +24,7 @@
 
 #include "dispatch.h"
 #include "peers.h"
+#include "picture_display.h"
 #include "qt_convert.h"
 #include "vcl/form.h"
 
@@ -163,6 +164,7 @@ private:
     // As on the platform, a window is never made larger than the desktop it is on: a stored
     // size far beyond it would otherwise ask the window system for a backing store of that size.
     QSize LargestWindow() const {
+        if (const QSize pictures = PictureWindowLimit(); !pictures.isEmpty()) return pictures;
         const QScreen* screen = Widget()->screen();
         return screen ? screen->virtualSize().expandedTo(QSize(1, 1)) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }

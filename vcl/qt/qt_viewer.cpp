@@ -1,19 +1,28 @@
 // The viewer's needs of Qt: the offscreen display, a form's picture, the status line over its
 // window, and the watch that tells when a description file changed.
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QSet>
+#include <QShortcut>
+#include <QTextLayout>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
+#include "desktop_id.h"
+#include "dispatch.h"
+#include "picture_display.h"
 #include "qt_convert.h"
 #include "vcl/custom_form.h"
 #include "vcl/qt_viewer.h"
@@ -61,7 +70,22 @@ protected:
 
 }  // namespace
 
-void UseOffscreenDisplay() { ::setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+namespace qt {
+
+namespace {
+bool picture_display = false;
+}  // namespace
+
+void ChoosePictureDisplay() noexcept { picture_display = true; }
+
+QSize PictureWindowLimit() noexcept { return picture_display ? QSize(LargestPicture, LargestPicture) : QSize(); }
+
+}  // namespace qt
+
+void UseOffscreenDisplay() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qt::ChoosePictureDisplay();
+}
 
 std::string RenderToPng(TCustomForm& form) {
     QWidget& window = WindowOf(form);
@@ -77,6 +101,53 @@ std::string RenderToPng(TCustomForm& form) {
     return bytes.toStdString();
 }
 
+void PresentAsViewer() {
+    QGuiApplication::setDesktopFileName(qt::ToQString(qt::ViewerDesktopId));
+    QCoreApplication::setApplicationName(qt::ToQString(qt::ViewerDesktopId));
+}
+
+void CloseOnViewerKeys(TCustomForm& form) {
+    QWidget& window = WindowOf(form);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)}) {
+        // Qt's child: it goes with the window. Held down, the key closes once.
+        auto* shortcut = new QShortcut(keys, &window, &window, &QWidget::close, Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+    }
+}
+
+namespace {
+
+// What Qt draws for the one character: a glyph of 0 is the font's box for "none".
+bool HasGlyph(const QString& character, const QFont& font) {
+    QTextLayout layout(character, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty()) return false;
+    return std::all_of(runs.begin(), runs.end(), [](const QGlyphRun& run) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        return !glyphs.isEmpty() && !glyphs.contains(0);
+    });
+}
+
+}  // namespace
+
+std::string CharactersWithoutGlyphs(std::string_view text, const TFont& font) {
+    const QFont resolved = qt::ToQFont(font);
+    QString missing;
+    QSet<char32_t> seen;
+    for (const char32_t code : qt::ToQString(text).toUcs4()) {
+        // Line breaks, tabs and spaces are laid out, not drawn.
+        if (code < 0x80 || seen.contains(code)) continue;
+        seen.insert(code);
+        const QString character = QString::fromUcs4(&code, 1);
+        if (QChar::isSpace(code) || QChar::category(code) == QChar::Other_Control) continue;
+        if (!HasGlyph(character, resolved)) missing += character;
+    }
+    return missing.toStdString();
+}
+
 void SetStatusLine(TCustomForm& form, std::string_view text) {
     QWidget& window = WindowOf(form);
     auto* line = window.findChild<StatusLine*>(StatusLineName, Qt::FindDirectChildrenOnly);
@@ -90,41 +161,91 @@ void SetStatusLine(TCustomForm& form, std::string_view text) {
     line->show();
 }
 
+// Qt's watcher notifies from inside its own loop over what the kernel reported; a reload there
+// may end this watch, and with it that loop's object. So each notification is queued to this
+// object, which drops what is still queued when it goes, and `changed` runs from the loop.
 class TFileWatch::TWatcher final : public QObject {
 public:
-    TWatcher(std::string path, std::function<void()> changed)
-        : path_(qt::ToQString(path)), changed_(std::move(changed)), contents_(Contents()) {
-        watcher_.addPath(QFileInfo(path_).absolutePath());
-        if (QFileInfo::exists(path_)) watcher_.addPath(path_);
-        // A rename over the file drops it from the watch; its folder still sees it come back.
-        connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { Check(); });
-        connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { Check(); });
+    explicit TWatcher(std::function<void()> changed) : changed_(std::move(changed)) {
+        connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { Check(); }, Qt::QueuedConnection);
+        // A rename over a file drops it from the watch; its folder still sees it come back.
+        connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { Check(); },
+                Qt::QueuedConnection);
+    }
+
+    void Watch(const std::vector<std::string>& paths) {
+        std::vector<WatchedFile> files;
+        for (const std::string& path : paths) {
+            const QString absolute = QFileInfo(qt::ToQString(path)).absoluteFilePath();
+            const auto known = std::find_if(files_.begin(), files_.end(),
+                                            [&](const WatchedFile& file) { return file.Path == absolute; });
+            files.push_back(known != files_.end() ? *known : WatchedFile{absolute, Digest(absolute)});
+        }
+        files_ = std::move(files);
+        QStringList wanted;
+        for (const WatchedFile& file : files_) {
+            wanted << file.Path << QFileInfo(file.Path).absolutePath();
+        }
+        wanted.removeDuplicates();
+        QStringList unwanted;
+        for (const QString& path : watcher_.files() + watcher_.directories())
+            if (!wanted.contains(path)) unwanted << path;
+        if (!unwanted.isEmpty()) watcher_.removePaths(unwanted);
+        Arm();
     }
 
 private:
-    QByteArray Contents() const {
-        QFile file(path_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    struct WatchedFile {
+        QString Path;
+        QByteArray Contents;  // a digest of them; empty while the file has not been there
+    };
+
+    static QByteArray Digest(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&file);
+        return hash.result();
+    }
+
+    // Each file that is there is watched, and each folder; a replaced file is watched anew.
+    void Arm() {
+        const QStringList watched = watcher_.files() + watcher_.directories();
+        QStringList missing;
+        for (const WatchedFile& file : files_) {
+            const QString folder = QFileInfo(file.Path).absolutePath();
+            if (!watched.contains(folder) && !missing.contains(folder)) missing << folder;
+            if (!watched.contains(file.Path) && QFileInfo::exists(file.Path)) missing << file.Path;
+        }
+        if (!missing.isEmpty()) watcher_.addPaths(missing);
     }
 
     void Check() {
-        if (!QFileInfo::exists(path_)) return;
-        if (!watcher_.files().contains(path_)) watcher_.addPath(path_);
-        QByteArray contents = Contents();
-        if (contents == contents_) return;
-        contents_ = std::move(contents);
-        changed_();
+        Arm();
+        bool changed = false;
+        for (WatchedFile& file : files_) {
+            // A file that is gone keeps what it held: it counts once it is back with other contents.
+            if (!QFileInfo::exists(file.Path)) continue;
+            QByteArray contents = Digest(file.Path);
+            if (contents.isEmpty() || contents == file.Contents) continue;
+            file.Contents = std::move(contents);
+            changed = true;
+        }
+        if (!changed) return;
+        // `changed` may end this watch, and with it changed_: it runs from a copy.
+        const std::function<void()> notify = changed_;
+        qt::Dispatch(notify);
     }
 
-    QString path_;
     std::function<void()> changed_;
-    QByteArray contents_;
+    std::vector<WatchedFile> files_;
     QFileSystemWatcher watcher_;
 };
 
-TFileWatch::TFileWatch(std::string path, std::function<void()> changed)
-    : watcher_(std::make_unique<TWatcher>(std::move(path), std::move(changed))) {}
+TFileWatch::TFileWatch(std::function<void()> changed) : watcher_(std::make_unique<TWatcher>(std::move(changed))) {}
 
 TFileWatch::~TFileWatch() = default;
+
+void TFileWatch::Watch(const std::vector<std::string>& paths) { watcher_->Watch(paths); }
 
 }  // namespace vcl
