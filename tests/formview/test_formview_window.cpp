@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -246,6 +248,38 @@ TEST(FormviewWindow, EverySaveStyleReloadsOncePerSaveAndKeepsWatching) {
             EXPECT_NE(window->findChild<QWidget*>("Button1"), nullptr) << "save " << number << ": its button";
             EXPECT_EQ(StatusLineOf(window), QString()) << "save " << number << ": a view that reads shows no error";
         }
+    }
+}
+
+struct CloseKey {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+};
+
+TEST(FormviewWindow, AViewersKeysCloseItAndEndTheRun) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "form.dfm";
+    Save(file, FormWithCaption("Keys"));
+    const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform("formview");
+    for (const CloseKey& close : {CloseKey{Qt::Key_W, Qt::ControlModifier}, CloseKey{Qt::Key_Q, Qt::ControlModifier},
+                                  CloseKey{Qt::Key_F4, Qt::AltModifier}}) {
+        SCOPED_TRACE(QKeySequence(close.Key | close.Modifiers).toString().toStdString());
+        vcl::TApplication application(*platform, "formview");
+        // As formview runs it: a form's close reaches the view through the application object.
+        vcl::Application = &application;
+        const struct Uninstall {
+            ~Uninstall() { vcl::Application = nullptr; }
+        } uninstall;
+        formview::LiveView view(*platform, application, {file.string(), {}, nullptr},
+                                formview::LoadChain(file.string(), {}, nullptr));
+        QWidget* window = nullptr;
+        ASSERT_TRUE(app_test::WaitUntil([&] {
+            window = ShownWindowTitled("Keys");
+            return window && QApplication::activeWindow() == window;
+        })) << "waited for the window 'Keys' to be active; shown: " << TitlesOfShownWindows();
+        QTest::keyClick(window, close.Key, close.Modifiers);
+        EXPECT_TRUE(app_test::WaitUntil([&] { return application.Terminated(); }))
+            << "waited for the run to end; shown: " << TitlesOfShownWindows();
     }
 }
 
