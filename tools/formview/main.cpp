@@ -1,6 +1,7 @@
 // formview [--encoding NAME] [--png OUT [--size WxH]] [--report] FILE [ANCESTOR...]
 // Shows a form description through the layer and its display binding (arguments.h says how),
 // renders it to a PNG file without a display, or reports what the layer could not take.
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -100,7 +101,11 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
         formview::LiveView window(*platform, application, {arguments.File, arguments.Ancestors, code_page.get()},
                                   std::move(*chain));
         window.Run();
-        return Success;
+        // The window is closed, and the user waits for nothing more: a large view's teardown
+        // would keep the process (and its memory) for seconds, and a viewer has nothing to save.
+        std::cout.flush();
+        std::cerr.flush();
+        std::_Exit(Success);
     } catch (const tools::OutputFileError& error) {
         std::cerr << "formview: " << error.what() << '\n';
     } catch (const form_input::FileError& error) {
