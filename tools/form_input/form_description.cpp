@@ -23,4 +23,8 @@ LoadedDescription ParseDescription(std::string_view content, const std::string& 
     return {vcl::ParseTextForm(DecodeTextInput(content, code_page, name, decoded), name), vcl::TFormSource::Text};
 }
 
+LoadedDescription ParseUtf8Text(std::string_view content, const std::string& name) {
+    return {vcl::ParseTextForm(content, name), vcl::TFormSource::Text};
+}
+
 }  // namespace form_input

@@ -22,5 +22,7 @@ struct LoadedDescription {
 LoadedDescription LoadDescription(const std::string& file, vcl::TCodePage* code_page = nullptr);
 // The same for a file's `content` read already; `file` names it in messages.
 LoadedDescription ParseDescription(std::string_view content, const std::string& file, vcl::TCodePage* code_page);
+// The same for text that the caller found UTF-8 throughout (IsUtf8), which is not checked again.
+LoadedDescription ParseUtf8Text(std::string_view content, const std::string& file);
 
 }  // namespace form_input

@@ -154,8 +154,11 @@ DescriptionFile LoadFile(const std::string& file, vcl::TCodePage* code_page) {
     const form_input::InputFile input(file);
     const std::string name = form_input::DisplayName(file);
     const std::string_view content = input.Bytes();
-    if (code_page || form_input::IsBinaryForm(content) || form_input::IsUtf8(content))
+    if (code_page || form_input::IsBinaryForm(content))
         return {name, form_input::ParseDescription(content, name, code_page), {}};
+    // Checked once, here, where the code page is guessed: a large text's check costs as much as
+    // a fifth of its parse.
+    if (form_input::IsUtf8(content)) return {name, form_input::ParseUtf8Text(content, name), {}};
     // Latin-1 has a character for every byte, where cp1252 has five bytes without one.
     vcl::TCodePage cp1252("cp1252");
     const bool fits_cp1252 = cp1252.ToUtf8(content).InvalidOffset == std::string_view::npos;

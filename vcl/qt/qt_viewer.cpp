@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeySequence>
 #include <QSet>
 #include <QShortcut>
@@ -68,6 +69,41 @@ protected:
     }
 };
 
+// A form's picture has few colours, the controls' and the shades of their text's edges: with a
+// palette the file is about half as large, and libpng, which tries every row filter on each row
+// of a true-colour image (most of a picture's cost), tries none. The same pixels either way; a
+// picture of more than 256 colours stays as it is.
+QImage WithPalette(const QImage& grabbed) {
+    const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
+    QList<QRgb> palette;
+    QHash<QRgb, uchar> index_of;
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* indexes = indexed.scanLine(y);
+        QRgb last = 0;
+        uchar last_index = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            // Runs of one colour are most of a form: one look-up each.
+            if (x == 0 || pixels[x] != last) {
+                last = pixels[x];
+                const auto known = index_of.constFind(last);
+                if (known != index_of.cend()) {
+                    last_index = *known;
+                } else {
+                    if (palette.size() == 256) return image;
+                    last_index = static_cast<uchar>(palette.size());
+                    index_of.insert(last, last_index);
+                    palette.push_back(last);
+                }
+            }
+            indexes[x] = last_index;
+        }
+    }
+    indexed.setColorTable(palette);
+    return indexed;
+}
+
 }  // namespace
 
 namespace qt {
@@ -93,7 +129,7 @@ std::string RenderToPng(TCustomForm& form) {
                      std::clamp(form.ClientHeight(), 1, LargestPicture));
     // The window may be held to its desktop; the picture shows the form's whole client size.
     if (window.size() != size) window.resize(size);
-    const QImage image = window.grab(QRect(QPoint(0, 0), size)).toImage();
+    const QImage image = WithPalette(window.grab(QRect(QPoint(0, 0), size)).toImage());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
