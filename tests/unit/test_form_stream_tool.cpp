@@ -178,6 +178,20 @@ TEST_F(FormconvTool, AFailedConversionReportsWhereAndLeavesTheOutputAlone) {
     }
 }
 
+// Beyond 64 MiB an input is no description: a file is refused before it is read, a device
+// once that much is read, and nothing is written.
+TEST_F(FormconvTool, AnInputBeyondTheLimitIsRefusedWithItsName) {
+    WriteFile(In("big"), "");
+    fs::resize_file(In("big"), (std::uintmax_t{64} << 20) + 1);
+    for (const std::string& input : {In("big").string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(input);
+        const ToolRun run = Formconv({input, In("output")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "formconv: cannot read '" + input + "': it holds more than the 64 MiB a form description may have\n");
+        EXPECT_FALSE(fs::exists(In("output")));
+    }
+}
+
 TEST_F(FormconvTool, AnOutputThatAlreadyHoldsTheResultIsNotTouched) {
     WriteFile(In("form.txt"), SampleText);
     ASSERT_EQ(Formconv({In("form.txt"), In("form.bin")}).status, 0);
