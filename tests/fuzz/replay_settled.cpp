@@ -4,8 +4,6 @@
 // thousand of them turns the check off for the rest of the campaign. What Qt fills once (a font,
 // a factory) is filled by the first run; a run after it must give back all it takes.
 // Built with the sanitizers only: their allocator is what counts the calls.
-#include <sanitizer/allocator_interface.h>
-
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +13,9 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// The sanitizers' runtime has it with either compiler; only clang installs the header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, std::size_t),
+                                                         void (*freed)(const volatile void*));
 
 namespace {
 
