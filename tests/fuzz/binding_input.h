@@ -32,8 +32,11 @@ enum class TUserAction : std::uint8_t {
     ScrollBarStep,  // a click on a shown scroll bar: an arrow, or the trough for a page
     WindowChange,   // the window manager resizes, maximises, minimises or restores the window
     Close,          // the window's close button
+    ContextMenu,    // a right click, the Menu key or Shift+F10, then an item of the menu or none
+    Paste,          // text on the clipboard (or what Ctrl+C copies), then Ctrl+V or Shift+Insert
+    Drop,           // text dragged in from another program and dropped at a point of a widget
 };
-inline constexpr int UserActionCount = 8;
+inline constexpr int UserActionCount = 11;
 
 struct TUserEvent {
     TUserAction Action;

@@ -8,7 +8,9 @@
 // beyond the root (a frame, which descriptions name only as a root, then scrolls); every one
 // of them stores every property its class has, and the seed stays within the 4096 bytes that
 // the fuzz runs allow an input. The variants differ in the values (the
-// Booleans one way, then the other, the identifiers in turn) and in the events they send.
+// Booleans one way, then the other, the identifiers in turn) and in the events they send; each
+// also has a text_in_ twin, a root of the same kind whose memos take text, which sends the ways
+// text comes in (pasted, dropped, the menu).
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "binding_input.h"
@@ -149,6 +152,30 @@ vcl::FormObject Seed(const std::vector<TStoredClass>& classes, std::string_view 
     return root;
 }
 
+// A root whose memos take text (enabled, editable, as a class makes them): only the places and
+// a memo's lines are stored.
+vcl::FormObject Placed(std::string_view class_name, std::string name, const TPlace& place) {
+    vcl::FormObject object;
+    object.ClassName = class_name;
+    object.Name = std::move(name);
+    for (const auto& [property, value] : {std::pair{"Left", place.Left}, std::pair{"Top", place.Top},
+                                          std::pair{"Width", place.Width}, std::pair{"Height", place.Height}})
+        object.Properties.push_back({property, Integer(value)});
+    return object;
+}
+
+vcl::FormObject TextSeed(std::string_view root_class, int variant) {
+    vcl::FormObject root = Placed(root_class, "Root", {0, 0, 480, 360});
+    vcl::FormObject panel = Placed("TPanel", "Panel1", {8, 8, 200, 120});
+    vcl::FormObject memo = Placed("TMemo", "Memo1", {10, 40, 150, 60});
+    memo.Properties.push_back({"Lines.Strings", ManyLines(variant)});
+    panel.Children.push_back(std::move(memo));
+    root.Children.push_back(std::move(panel));
+    root.Children.push_back(Placed("TButton", "Button1", {220, 8, 75, 25}));
+    root.Children.push_back(Placed("TMemo", "Memo2", {8, 140, 400, 160}));
+    return root;
+}
+
 // Each variant sends every kind of event, at other widgets and with other details.
 std::vector<TUserEvent> EventsFor(int variant) {
     std::vector<TUserEvent> events;
@@ -174,20 +201,45 @@ std::vector<TUserEvent> EventsFor(int variant) {
     return events;
 }
 
+// The ways text comes in, at each widget in turn once it has the focus: handed over by another
+// program and pasted with each key, copied here and pasted back, chosen from the context menu
+// (opened each of its three ways, an item or none chosen), dropped. Seeds of their own: with
+// the events above they would pass the most an input sends.
+std::vector<TUserEvent> TextEventsFor(int variant) {
+    std::vector<TUserEvent> events;
+    const auto v = static_cast<std::uint8_t>(variant);
+    for (std::uint8_t target = v; target < 12; target += 2) {
+        const auto t = static_cast<std::uint8_t>(target);
+        events.push_back({TUserAction::Click, t, 0x77});
+        events.push_back({TUserAction::Paste, t, static_cast<std::uint8_t>((target % 5 + 1) << 2 | (target & 2))});
+        events.push_back({TUserAction::Key, t, 16});  // Ctrl+A
+        events.push_back({TUserAction::Paste, t, static_cast<std::uint8_t>(1 | (target & 2))});
+        for (std::uint8_t way = 0; way < 3; ++way)
+            events.push_back({TUserAction::ContextMenu, t, static_cast<std::uint8_t>(((target + way) % 4) << 2 | way)});
+        events.push_back({TUserAction::Drop, t, static_cast<std::uint8_t>((target % 3) << 4 | 0x07)});
+    }
+    return events;
+}
+
+void WriteSeed(const std::filesystem::path& path, const std::vector<TUserEvent>& events, const vcl::FormObject& root) {
+    std::vector<std::uint8_t> bytes = fuzz::BindingPrefix(fuzz::TBindingMode::Strict, events);
+    const std::vector<std::uint8_t> stream = vcl::WriteBinaryForm(root);
+    bytes.insert(bytes.end(), stream.begin(), stream.end());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
 int Write(const std::filesystem::path& directory) {
     const std::vector<TStoredClass> classes = fuzz::StoredClasses();
     for (const TStoredClass& stored : classes) {
         if (!stored.Root) continue;
+        std::string name(stored.Class->Name.substr(1));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         for (int variant = 0; variant < VariantCount; ++variant) {
-            const std::vector<TUserEvent> events = EventsFor(variant);
-            std::vector<std::uint8_t> bytes = fuzz::BindingPrefix(fuzz::TBindingMode::Strict, events);
-            const std::vector<std::uint8_t> stream = vcl::WriteBinaryForm(Seed(classes, stored.Class->Name, variant));
-            bytes.insert(bytes.end(), stream.begin(), stream.end());
-            std::string name(stored.Class->Name.substr(1));
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-            const auto path = directory / ("every_property_" + name + "_" + std::to_string(variant) + ".bin");
-            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<std::streamsize>(bytes.size()));
+            const vcl::FormObject root = Seed(classes, stored.Class->Name, variant);
+            const std::string suffix = name + "_" + std::to_string(variant) + ".bin";
+            WriteSeed(directory / ("every_property_" + suffix), EventsFor(variant), root);
+            WriteSeed(directory / ("text_in_" + suffix), TextEventsFor(variant), TextSeed(stored.Class->Name, variant));
         }
     }
     return 0;

@@ -58,6 +58,11 @@ void NeedQtSession() {
         static FuzzApplication* const application = new FuzzApplication(*platform, "framehost-fuzz");
         vcl::Application = application;
         qInstallMessageHandler(QuietMessages);
+        // No pixmap cache: the style's keys carry the palette's serial number, new for every
+        // input, and emptying the cache leaves each key's name and entry in Qt's table of
+        // names (this Qt's QPixmapCache::clear keeps them), a few more on every input. A cache
+        // that takes nothing keeps no name either; the style draws the same, without reuse.
+        QPixmapCache::setCacheLimit(0);
         return true;
     }();
     (void)ready;
@@ -79,8 +84,6 @@ void ReturnToStartState() {
     QApplication::processEvents();
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     QGuiApplication::clipboard()->clear(QClipboard::Selection);
-    // Bounded, but filled by whatever the style drew; an input's pixmaps go with it.
-    QPixmapCache::clear();
 }
 
 }  // namespace fuzz

@@ -18,8 +18,8 @@ namespace fuzz {
 void NeedQtSession();
 
 // After an input: every top-level widget gone (a peer's widget still alive is a finding),
-// deferred deletions done, the clipboard and the selection emptied, Qt's pixmap cache
-// emptied.
+// deferred deletions done, the clipboard and the selection emptied. (Qt's pixmap cache, which
+// would keep a name for every input, is off for the whole run.)
 void ReturnToStartState();
 
 }  // namespace fuzz

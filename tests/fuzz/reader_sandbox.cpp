@@ -10,6 +10,7 @@
 #include "vcl/extctrls.h"
 #include "vcl/name_rules.h"
 #include "vcl/standard_classes.h"
+#include "vcl/class_table_builders.h"
 
 namespace fuzz {
 
@@ -35,9 +36,29 @@ void LayOut(vcl::TComponent& root) {
     control->SetBounds(-1, -1, 1, 1);
 }
 
+// A window of the program's own kind: a class whose handlers the description names, which
+// the reader looks up and binds (and refuses when the class has no such handler).
+class TSandboxForm final : public vcl::TForm {
+    VCL_CLASS(TSandboxForm)
+
+public:
+    TSandboxForm() : vcl::TForm(nullptr, 0) {}
+    void FormCreate(vcl::TObject*) {}
+    void ButtonClick(vcl::TObject*) {}
+};
+
+constexpr vcl::TMethodInfo SandboxFormMethods[] = {
+    vcl::PublishedMethod<&TSandboxForm::FormCreate>("FormCreate"),
+    vcl::PublishedMethod<&TSandboxForm::ButtonClick>("ButtonClick"),
+};
+
 }  // namespace
 
+constinit const vcl::TClassInfo TSandboxForm::ClassInfo{
+    .Name = "TSandboxForm", .Parent = &vcl::TForm::ClassInfo, .Methods = SandboxFormMethods};
+
 std::unique_ptr<vcl::TComponent> SandboxRoot(std::string_view stored_class) {
+    if (vcl::SameTextAscii(stored_class, "TSandboxForm")) return std::make_unique<TSandboxForm>();
     if (vcl::SameTextAscii(stored_class, "TFrame")) return std::make_unique<vcl::TFrame>(nullptr);
     if (vcl::SameTextAscii(stored_class, "TPanel")) return std::make_unique<vcl::TPanel>(nullptr);
     return std::make_unique<vcl::TForm>(nullptr, 0);

@@ -10,7 +10,9 @@
 
 namespace fuzz {
 
-// A fresh root of the class a description names: a frame, a panel, else a form.
+// A fresh root of the class a description names: a frame, a panel, the sandbox's own designed
+// window (TSandboxForm, whose handlers FormCreate and ButtonClick a description may name), else
+// a form.
 std::unique_ptr<vcl::TComponent> SandboxRoot(std::string_view stored_class);
 
 // Reads `tree` into a fresh root of the class it names (a frame, a panel, else a form), lays

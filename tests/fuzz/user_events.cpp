@@ -1,9 +1,14 @@
 #include "user_events.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <array>
@@ -159,6 +164,136 @@ void Close(QWidget& window) {
     if (window.isVisible()) window.close();
 }
 
+// What another program hands over: nothing, a word, lines with each kind of line end, a long
+// line, text with a NUL and controls in it, text beyond the BMP.
+const std::array<QString, 6> HandedTexts = {
+    QString(), QStringLiteral("pasted"), QStringLiteral("one\ntwo\r\nthree\rfour\n"),
+    QString(300, QLatin1Char('w')), QString::fromUtf16(u"a\u0000b\tc\u001bd\u2028e"),
+    QString::fromUtf16(u"\u00e4\u0627\U0001F600"),
+};
+
+// The widget with the focus in `window`, else one of its shown widgets.
+QWidget* KeyTarget(QWidget& window, std::uint8_t target) {
+    QWidget* widget = QApplication::focusWidget();
+    if (!widget || widget->window() != &window) widget = Pick(ShownWidgets(window), target);
+    return widget;
+}
+
+// A menu opens in a loop of its own, until an item is chosen or it is dismissed: once open,
+// `item` Down keys and Return choose (none, Escape), and whatever is still open then is
+// closed, so that the loop ends. The chooser goes with the scope when no menu opened.
+class TMenuChooser {
+public:
+    explicit TMenuChooser(std::uint8_t item) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [item] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (!menu) return;
+            const QPointer alive(menu);
+            if (item == 0) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            } else {
+                for (int step = 0; step < item && alive; ++step) QTest::keyClick(menu, Qt::Key_Down);
+                if (alive) QTest::keyClick(menu, Qt::Key_Return);
+            }
+            for (int left = 0; left < 8; ++left) {
+                QWidget* open = QApplication::activePopupWidget();
+                if (!open) break;
+                open->close();
+            }
+        });
+        timer_.start(0);
+    }
+
+private:
+    QTimer timer_;
+};
+
+void ContextMenu(QWidget& window, const TUserEvent& event) {
+    const TMenuChooser chooser(static_cast<std::uint8_t>((event.Detail >> 2) % 8));
+    switch (event.Detail % 3) {
+    case 0: {
+        // A right click, then the menu request the window system sends with it.
+        QWidget* widget = Pick(ShownWidgets(window), event.Target);
+        if (!widget) return;
+        const QPoint at = PointIn(*widget, static_cast<std::uint8_t>(event.Target ^ event.Detail));
+        const QPointer alive(widget);
+        QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, at);
+        if (alive) QTest::mouseRelease(alive, Qt::RightButton, Qt::NoModifier, at);
+        else QTest::mouseRelease(&window, Qt::RightButton, Qt::NoModifier, QPoint(1, 0));
+        if (!alive) return;
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, alive->mapToGlobal(at));
+        QSpontaneKeyEvent::setSpontaneous(&menu);
+        QApplication::instance()->notify(alive, &menu);
+        break;
+    }
+    case 1: {
+        // The Menu key: the key itself, then the menu request the window system makes of it
+        // (at the widget's middle, as keyboard requests come).
+        QWidget* widget = KeyTarget(window, event.Target);
+        if (!widget) return;
+        const QPointer alive(widget);
+        QTest::keyClick(widget, Qt::Key_Menu);
+        if (!alive) return;
+        const QPoint middle = alive->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, middle, alive->mapToGlobal(middle));
+        QSpontaneKeyEvent::setSpontaneous(&menu);
+        QApplication::instance()->notify(alive, &menu);
+        break;
+    }
+    case 2:
+        if (QWidget* widget = KeyTarget(window, event.Target)) QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    }
+}
+
+void Paste(QWidget& window, const TUserEvent& event) {
+    QWidget* widget = KeyTarget(window, event.Target);
+    if (!widget) return;
+    const QPointer alive(widget);
+    // Bit 0: copied here first (what is selected, with Ctrl+C), else handed over by another
+    // program; bit 1: Shift+Insert rather than Ctrl+V; the rest pick the text.
+    if (event.Detail & 1)
+        QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    else
+        QGuiApplication::clipboard()->setText(HandedTexts[(event.Detail >> 2) % HandedTexts.size()]);
+    if (!alive) return;
+    if (event.Detail & 2)
+        QTest::keyClick(alive, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        QTest::keyClick(alive, Qt::Key_V, Qt::ControlModifier);
+}
+
+// As the window system delivers a drag from another program: to the widget under the point,
+// or the nearest of its parents that takes drops, it enters, moves and is dropped there; a
+// widget that refuses the entry or the move sees no more of it.
+void Drop(QWidget& window, const TUserEvent& event) {
+    QWidget* under = Pick(ShownWidgets(window), event.Target);
+    if (!under) return;
+    QPoint at = PointIn(*under, event.Detail);
+    QWidget* widget = under;
+    while (widget && !widget->acceptDrops() && !widget->isWindow()) {
+        at = widget->mapToParent(at);
+        widget = widget->parentWidget();
+    }
+    if (!widget || !widget->acceptDrops()) return;
+    QMimeData data;
+    data.setText(HandedTexts[(event.Detail >> 4) % HandedTexts.size()]);
+    const QPointer alive(widget);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&enter);
+    QApplication::instance()->notify(widget, &enter);
+    if (!alive || !enter.isAccepted()) return;
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    QApplication::instance()->notify(widget, &move);
+    if (!alive || !move.isAccepted()) return;
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&drop);
+    QApplication::instance()->notify(widget, &drop);
+}
+
 }  // namespace
 
 void SendUserEvent(QWidget& window, const TUserEvent& event) {
@@ -171,6 +306,9 @@ void SendUserEvent(QWidget& window, const TUserEvent& event) {
     case TUserAction::ScrollBarStep: ScrollBarStep(window, event); break;
     case TUserAction::WindowChange: WindowChange(window, event); break;
     case TUserAction::Close: Close(window); break;
+    case TUserAction::ContextMenu: ContextMenu(window, event); break;
+    case TUserAction::Paste: Paste(window, event); break;
+    case TUserAction::Drop: Drop(window, event); break;
     }
 }
 
