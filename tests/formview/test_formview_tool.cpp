@@ -11,8 +11,10 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "temporary_folder.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -22,43 +24,24 @@ const fs::path FormviewPath = FORMVIEW_PATH;
 const fs::path FormsFromTheWild = FORMS_FROM_THE_WILD;
 const fs::path Fixtures = FIXTURES;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test_support::ReadFile;
+using test_support::ToolRun;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// A fresh directory per test, removed afterwards; formview runs inside it, with no display.
+// A fresh folder per test, removed afterwards; formview runs inside it, with no display.
 class FormviewTool : public testing::Test {
 protected:
-    FormviewTool() {
-        std::string pattern = (fs::temp_directory_path() / "formview-test-XXXXXX").string();
-        directory_ = mkdtemp(pattern.data());
-    }
-    ~FormviewTool() override { fs::remove_all(directory_); }
+    fs::path In(const std::string& name) const { return folder_ / name; }
 
-    fs::path In(const std::string& name) const { return directory_ / name; }
-
-    ToolRun Run(const std::vector<std::string>& arguments) const {
-        std::string command = "cd " + Quoted(directory_.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              Quoted(FormviewPath.string());
-        for (const std::string& argument : arguments) command += " " + Quoted(argument);
-        command += " >" + Quoted(In("stdout").string()) + " 2>" + Quoted(In("stderr").string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(In("stdout")), ReadFile(In("stderr"))};
+    ToolRun Run(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), FormviewPath.string());
+        test_support::ToolRunOptions options;
+        options.working_folder = folder_.Path();
+        options.unset_environment = {"DISPLAY", "WAYLAND_DISPLAY"};
+        return test_support::RunTool(arguments, options);
     }
 
 private:
-    fs::path directory_;
+    test_support::TemporaryFolder folder_{"formview-test"};
 };
 
 TEST_F(FormviewTool, RendersEverySharedFormToAPictureOfItsClientSize) {

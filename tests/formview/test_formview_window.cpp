@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "harness.h"
 #include "live_view.h"
+#include "temporary_folder.h"
+#include "tool_run.h"
 #include "uFrame1.h"
 #include "uFrame2.h"
 #include "uFrame3.h"
@@ -23,18 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "formview-window-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using test_support::TemporaryFolder;
 
 // As an editor saves: the new contents beside the file, renamed over it.
 void Save(const fs::path& file, const std::string& content) {
@@ -69,7 +58,7 @@ std::string TitlesOfShownWindows() {
 }
 
 TEST(FormviewWindow, AChangeThatDoesNotReadKeepsTheLastViewAndShowsTheErrorUntilOneReads) {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder("formview-window");
     const fs::path file = folder / "form.dfm";
     Save(file, FormWithCaption("First"));
     const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform("formview");
@@ -95,12 +84,13 @@ TEST(FormviewWindow, AChangeThatDoesNotReadKeepsTheLastViewAndShowsTheErrorUntil
 }
 
 TEST(FormviewWindow, PictureOfTheMainFormIsTheProgramsWindowWithItsFramesHidden) {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder("formview-window");
     const fs::path picture_file = folder / "main.png";
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + FORMVIEW_PATH + "' --png '" +
-                                picture_file.string() + "' '" + MAIN_FORM_DESCRIPTION + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    test_support::ToolRunOptions without_display;
+    without_display.unset_environment = {"DISPLAY", "WAYLAND_DISPLAY"};
+    const test_support::ToolRun formview =
+        test_support::RunTool({FORMVIEW_PATH, "--png", picture_file.string(), MAIN_FORM_DESCRIPTION}, without_display);
+    ASSERT_EQ(formview.status, 0) << formview.err;
     const QImage picture = QImage(QString::fromStdString(picture_file.string())).convertToFormat(QImage::Format_RGB32);
 
     app_test::ProgramRun run;

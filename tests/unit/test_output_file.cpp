@@ -22,17 +22,13 @@
 #include <vector>
 
 #include "output_file.h"
+#include "temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+using test_support::ReadFile;
 
 void Plant(const fs::path& path, const std::string& content, fs::perms mode = fs::perms(0644)) {
     std::ofstream(path, std::ios::binary) << content;
@@ -41,17 +37,6 @@ void Plant(const fs::path& path, const std::string& content, fs::perms mode = fs
 
 class OutputFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "output-file-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, ignored);
-        fs::remove_all(folder_, ignored);
-    }
-
     std::string In(const std::string& name) const { return (folder_ / name).string(); }
     std::size_t Entries() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
@@ -78,7 +63,8 @@ protected:
         return lines;
     }
 
-    fs::path folder_;
+    test_support::TemporaryFolder temporary_{"output-file-test"};
+    const fs::path folder_ = temporary_.Path();
 };
 
 // Sets the umask for one test, so that a new file's mode is known.
