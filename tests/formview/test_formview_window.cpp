@@ -83,6 +83,30 @@ TEST(FormviewWindow, AChangeThatDoesNotReadKeepsTheLastViewAndShowsTheErrorUntil
     EXPECT_EQ(ShownWindowTitled("First"), nullptr) << "the old view is gone";
 }
 
+// Each save that reads replaces the view, the second as the first: nothing of the first
+// reload's view may be left for the second to trip over.
+TEST(FormviewWindow, TwoGoodReloadsInARowEachShowTheNewView) {
+    const TemporaryFolder folder("formview-window");
+    const fs::path file = folder / "form.dfm";
+    Save(file, FormWithCaption("First"));
+    const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform("formview");
+    vcl::TApplication application(*platform, "formview");
+    formview::LiveView view(*platform, application, {file.string(), {}, nullptr},
+                            formview::LoadChain(file.string(), {}, nullptr));
+    ASSERT_TRUE(app_test::WaitUntil([&] { return ShownWindowTitled("First") != nullptr; }))
+        << "waited for the window 'First'; shown: " << TitlesOfShownWindows();
+    for (const char* caption : {"Second", "Third"}) {
+        SCOPED_TRACE(caption);
+        Save(file, FormWithCaption(caption));
+        QWidget* shown = nullptr;
+        ASSERT_TRUE(app_test::WaitUntil([&] { return (shown = ShownWindowTitled(caption)) != nullptr; }))
+            << "waited for the window '" << caption << "'; shown: " << TitlesOfShownWindows();
+        EXPECT_NE(shown->findChild<QWidget*>("Button1"), nullptr) << "with its controls";
+        EXPECT_EQ(StatusLineOf(shown), QString());
+    }
+    EXPECT_EQ(TitlesOfShownWindows(), "'Third' ") << "the earlier views are gone";
+}
+
 TEST(FormviewWindow, PictureOfTheMainFormIsTheProgramsWindowWithItsFramesHidden) {
     const TemporaryFolder folder("formview-window");
     const fs::path picture_file = folder / "main.png";
