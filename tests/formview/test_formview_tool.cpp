@@ -15,6 +15,7 @@
 
 #include "temporary_folder.h"
 #include "tool_run.h"
+#include "wild_forms.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ private:
 };
 
 TEST_F(FormviewTool, RendersEverySharedFormToAPictureOfItsClientSize) {
-    if (!fs::is_directory(FormsFromTheWild))
-        GTEST_SKIP() << "the shared corpus is not at " << FormsFromTheWild << " (FRAMEHOST_FORMS_FROM_THE_WILD)";
+    if (const auto missing = test_support::MissingWildForms(FormsFromTheWild)) GTEST_SKIP() << *missing;
     int rendered = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FormsFromTheWild)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".dfm") continue;

@@ -17,6 +17,7 @@
 
 #include "temporary_folder.h"
 #include "tool_run.h"
+#include "wild_forms.h"
 
 namespace {
 
@@ -403,8 +404,8 @@ TEST_F(FormconvTool, AResourceEntryThatDoesNotHoldItsStreamIsALocatedError) {
 // strings follow the writer's rule come back as the same bytes; b03's 8-bit strings in a legacy
 // code page come back as the same text, in the wide kinds.
 TEST_F(FormconvTool, BinaryFormsFromTheWildComeBackThroughText) {
+    if (const auto missing = test_support::MissingWildForms(FormsFromTheWild)) GTEST_SKIP() << *missing;
     const fs::path corpus = fs::path(FormsFromTheWild) / "binary";
-    ASSERT_TRUE(fs::is_directory(corpus)) << corpus << " is missing: the corpus lives beside the repository";
     for (const char* name : {"b01.dfm", "b02.dfm", "b04.dfm", "b05.dfm"}) {
         SCOPED_TRACE(name);
         const ToolRun to_text = Formconv({corpus / name, In("text.dfm")});
@@ -439,8 +440,8 @@ TEST_F(FormconvTool, BinaryFormsFromTheWildComeBackThroughText) {
 // Real descriptions, as the tools of 121 programs saved them: each goes text -> binary ->
 // text -> binary through formconv, and both binary streams must be the same bytes.
 TEST_F(FormconvTool, EveryFormFromTheWildRoundTrips) {
+    if (const auto missing = test_support::MissingWildForms(FormsFromTheWild)) GTEST_SKIP() << *missing;
     const fs::path corpus = FormsFromTheWild;
-    ASSERT_TRUE(fs::is_directory(corpus)) << corpus << " is missing: the corpus lives beside the repository";
     std::vector<fs::path> forms;
     for (const fs::directory_entry& entry : fs::directory_iterator(corpus))
         if (entry.path().extension() == ".dfm") forms.push_back(entry.path());

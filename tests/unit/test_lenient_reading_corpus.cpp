@@ -16,6 +16,7 @@
 #include "program_check.h"
 #include "resource_entry.h"
 #include "temporary_folder.h"
+#include "wild_forms.h"
 #include "uFrame1.h"
 #include "vcl/code_page.h"
 #include "vcl/exception.h"
@@ -51,6 +52,7 @@ vcl::FormObject Load(const fs::path& path, vcl::TFormSource& kind) {
 
 TEST(LenientReadingCorpus, EveryFormFromTheWildReadsWithoutRaising) {
     const fs::path corpus = FORMS_FROM_THE_WILD;
+    if (const auto missing = test_support::MissingWildForms(corpus)) GTEST_SKIP() << *missing;
     std::vector<fs::path> files;
     for (const fs::path& folder : {corpus, corpus / "binary"})
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
