@@ -1,6 +1,6 @@
 // What ordinary hands do to a memo beyond typing: paste what the clipboard or the selection
-// holds when that is nothing or no text, open the context menu from the keyboard, and leave a
-// long paragraph alone with the caret blinking in it.
+// holds, text or nothing or no text, open the context menu from the keyboard, and leave a long
+// paragraph alone with the caret blinking in it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -48,12 +48,18 @@ QAction* MenuAction(QMenu& menu, const char* name) {
     return nullptr;
 }
 
-// What the clipboard and the selection hold: no data at all, or data with no text in it.
-enum class Held { Nothing, NoText };
+// What the clipboard and the selection hold: text, no data at all, or data with no text in it.
+enum class Held { Text, Nothing, NoText };
+
+constexpr const char* HeldText = "pasted";
 
 std::unique_ptr<QMimeData> DataFor(Held held) {
     if (held == Held::Nothing) return nullptr;
     auto data = std::make_unique<QMimeData>();
+    if (held == Held::Text) {
+        data->setText(QString::fromLatin1(HeldText));
+        return data;
+    }
     data->setData(QStringLiteral("application/x-framehost-test"), QByteArrayLiteral("\x01\x02"));
     data->setImageData(QImage(2, 2, QImage::Format_RGB32));
     return data;
@@ -109,38 +115,51 @@ struct PasteCase {
     const char* name;
     Held held;
     Way way;
+    const char* inserted;  // by one paste, at the end of the memo's "Frame1"
 };
 
 void PrintTo(const PasteCase& row, std::ostream* out) { *out << row.name; }
 
+// The offscreen display has no primary selection, so the middle button's paste of text is the
+// e2e suite's (memo_paste_e2e.py, under real X).
 const PasteCase PasteCases[] = {
-    {"CtrlVOfNothing", Held::Nothing, Way::CtrlV},
-    {"ShiftInsertOfNothing", Held::Nothing, Way::ShiftInsert},
-    {"MiddleClickOfNothing", Held::Nothing, Way::MiddleClick},
-    {"MenuPasteOfNothing", Held::Nothing, Way::MenuPaste},
-    {"DropOfNothing", Held::Nothing, Way::Drop},
-    {"CtrlVOfNoText", Held::NoText, Way::CtrlV},
-    {"ShiftInsertOfNoText", Held::NoText, Way::ShiftInsert},
-    {"MiddleClickOfNoText", Held::NoText, Way::MiddleClick},
-    {"MenuPasteOfNoText", Held::NoText, Way::MenuPaste},
-    {"DropOfNoText", Held::NoText, Way::Drop},
+    {"CtrlVOfText", Held::Text, Way::CtrlV, HeldText},
+    {"ShiftInsertOfText", Held::Text, Way::ShiftInsert, HeldText},
+    {"MenuPasteOfText", Held::Text, Way::MenuPaste, HeldText},
+    {"DropOfText", Held::Text, Way::Drop, HeldText},
+    {"CtrlVOfNothing", Held::Nothing, Way::CtrlV, ""},
+    {"ShiftInsertOfNothing", Held::Nothing, Way::ShiftInsert, ""},
+    {"MiddleClickOfNothing", Held::Nothing, Way::MiddleClick, ""},
+    {"MenuPasteOfNothing", Held::Nothing, Way::MenuPaste, ""},
+    {"DropOfNothing", Held::Nothing, Way::Drop, ""},
+    {"CtrlVOfNoText", Held::NoText, Way::CtrlV, ""},
+    {"ShiftInsertOfNoText", Held::NoText, Way::ShiftInsert, ""},
+    {"MiddleClickOfNoText", Held::NoText, Way::MiddleClick, ""},
+    {"MenuPasteOfNoText", Held::NoText, Way::MenuPaste, ""},
+    {"DropOfNoText", Held::NoText, Way::Drop, ""},
 };
 
 class MemoPaste : public ::testing::TestWithParam<PasteCase> {};
 
-TEST_P(MemoPaste, InsertsNothingAndTheProgramGoesOn) {
+// Two pastes in a row, each of which inserts the text held once, or nothing when no text is
+// held; the mouse's ways aim at the middle of the memo, below its one line, which is its end.
+TEST_P(MemoPaste, InsertsTheTextHeldOnceAndTheProgramGoesOn) {
     const PasteCase& row = GetParam();
     app_test::ProgramRun run;
     const int status = run.WinMain([&row] {
         QPlainTextEdit& editor = Frame1Editor();
         Focus(editor);
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
         Hold(row.held);
         PasteBy(row.way, editor, row.held);
+        EXPECT_EQ(editor.toPlainText().toStdString(), std::string("Frame1") + row.inserted) << "after one paste";
         PasteBy(row.way, editor, row.held);
-        EXPECT_EQ(editor.toPlainText().toStdString(), "Frame1");
+        EXPECT_EQ(editor.toPlainText().toStdString(), std::string("Frame1") + row.inserted + row.inserted)
+            << "after a second paste";
         QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(&editor, "x");
-        EXPECT_EQ(editor.toPlainText().toStdString(), "Frame1x") << "the memo takes typing afterwards";
+        EXPECT_EQ(editor.toPlainText().toStdString(), std::string("Frame1") + row.inserted + row.inserted + "x")
+            << "the memo takes typing afterwards";
     });
     EXPECT_EQ(status, 0);
 }

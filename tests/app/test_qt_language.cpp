@@ -1,7 +1,8 @@
 // Qt's own texts under the desktop's language: under a German locale the memo's menu is
 // German, and the program's own texts stay as stored; under an Arabic one, whose translation
 // is written right to left, the window keeps the stored left-to-right layout. Each test
-// switches the process to its locale before the program starts, as a desktop session does.
+// runs in a process of its own, switched to its locale before the program starts, as a
+// desktop session does.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <clocale>
 #include <cstdlib>
 #include <optional>
@@ -22,11 +24,14 @@
 
 #include "harness.h"
 #include "qt_printers.h"
+#include "tool_run.h"
 
 using app_test::WaitUntil;
 using app_test::WidgetAt;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Why the desktop's language cannot be had here: the locale, or Qt's translation of it, is not
 // installed. Otherwise the process now runs under `locale`.
@@ -43,10 +48,29 @@ std::optional<std::string> SwitchToLocale(const char* locale, const char* langua
     return std::nullopt;
 }
 
-// A test under a desktop language (a fixture for each). scripts/setup installs the
-// locales and Qt's translations; scripts/test says it did, and then a missing one fails.
+// Set in the process that runs one test of a desktop language alone: the test's full name.
+constexpr const char* AloneVariable = "FRAMEHOST_LANGUAGE_TEST_ALONE";
+
+// A test under a desktop language (a fixture for each). Qt reads the locale once a process,
+// so a test that follows another in its process would see the earlier test's language: each
+// runs in a process of its own, the test binary started again for that test alone, and this
+// process reports what it did. scripts/setup installs the locales and Qt's translations;
+// scripts/test says it did, and then a missing one fails.
 class DesktopLanguage : public testing::Test {
 protected:
+    // True where the test's body is to run: in its own process, under `locale`.
+    bool InProcessOfItsOwn(const char* locale, const char* language) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        if (const char* alone = std::getenv(AloneVariable); alone && alone == name) {
+            SwitchOrSkip(locale, language);
+            return !IsSkipped() && !HasFatalFailure();
+        }
+        RunAlone(name);
+        return false;
+    }
+
+private:
     void SwitchOrSkip(const char* locale, const char* language) {
         const std::optional<std::string> missing = SwitchToLocale(locale, language);
         if (!missing) return;
@@ -54,16 +78,32 @@ protected:
             FAIL() << *missing << " although scripts/setup should have installed it";
         GTEST_SKIP() << *missing << " here (scripts/setup test installs it)";
     }
+
+    static void RunAlone(const std::string& name) {
+        test_support::ToolRunOptions options;
+        options.error_stream = test_support::ErrorStream::IntoOutput;
+        options.set_environment = {std::string(AloneVariable) + "=" + name};
+        const test_support::ToolRun run =
+            test_support::RunTool({fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=" + name}, options);
+        if (run.status != 0) {
+            ADD_FAILURE() << "the test failed in its own process (exit status " << run.status << "):\n"
+                          << run.out << run.err;
+        } else if (run.out.find("[  SKIPPED ] " + name) != std::string::npos) {
+            GTEST_SKIP() << "skipped in its own process:\n" << run.out;
+        } else if (run.out.find("[       OK ] " + name) == std::string::npos) {
+            ADD_FAILURE() << "its own process ran no such test:\n" << run.out;
+        }
+    }
 };
 
 class GermanDesktop : public DesktopLanguage {
 protected:
-    void SetUp() override { SwitchOrSkip("de_DE.UTF-8", "de"); }
+    bool InProcessOfItsOwn() { return DesktopLanguage::InProcessOfItsOwn("de_DE.UTF-8", "de"); }
 };
 
 class ArabicDesktop : public DesktopLanguage {
 protected:
-    void SetUp() override { SwitchOrSkip("ar_EG.UTF-8", "ar"); }
+    bool InProcessOfItsOwn() { return DesktopLanguage::InProcessOfItsOwn("ar_EG.UTF-8", "ar"); }
 };
 
 // The memo's standard menu, opened as the Menu key does: its Undo item's text.
@@ -88,6 +128,7 @@ std::string ButtonText(const char* path) {
 }
 
 TEST_F(GermanDesktop, QtsTextsAreGermanAndTheProgramsAsStored) {
+    if (!InProcessOfItsOwn()) return;
     app_test::ProgramRun run;
     run.WinMain([] {
         ASSERT_EQ(QLocale().name().toStdString(), "de_DE") << "the program runs under another locale";
@@ -101,6 +142,7 @@ TEST_F(GermanDesktop, QtsTextsAreGermanAndTheProgramsAsStored) {
 }
 
 TEST_F(ArabicDesktop, TheWindowKeepsTheStoredLeftToRightLayout) {
+    if (!InProcessOfItsOwn()) return;
     app_test::ProgramRun run;
     run.WinMain([] {
         ASSERT_EQ(QLocale().name().toStdString(), "ar_EG") << "the program runs under another locale";

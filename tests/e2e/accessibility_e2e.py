@@ -16,8 +16,9 @@ import sys
 import tempfile
 
 from framehost_e2e import sanitizer_overrides
+from run_limits import limit_run
 from virtual_display import VirtualDisplay, start_child, stop_child
-from x11_client import XClient, set_run_deadline, time_left, wait_for
+from x11_client import XClient, time_left, wait_for
 
 TITLE = "MainForm"
 
@@ -180,15 +181,7 @@ def main():
     parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
     arguments = parser.parse_args()
 
-    def give_up(number, _frame):
-        if number == signal.SIGALRM:
-            raise TimeoutError(f"the accessibility test did not finish in {arguments.timeout} s")
-        raise KeyboardInterrupt(f"stopped by {signal.Signals(number).name}")
-    for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
-        signal.signal(number, give_up)
-    signal.alarm(arguments.timeout)
-    # The waits end a little before, so that a failure says what it waited for.
-    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
+    limit_run(arguments.timeout, "the accessibility test")
 
     run(arguments.program)
     print("e2e accessibility: passed")

@@ -15,9 +15,10 @@ import tempfile
 import time
 from pathlib import Path
 
+from run_limits import limit_run
 from virtual_display import VirtualDisplay, start_child, stop_child
 from window_manager import WindowManager
-from x11_client import XClient, set_run_deadline, time_left, wait_for
+from x11_client import XClient, time_left, wait_for
 from x11_events import X11Events
 
 TITLE = "MainForm"
@@ -540,17 +541,7 @@ def main(scenarios=SCENARIOS, description=__doc__):
     parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
     arguments = parser.parse_args()
 
-    # Turn the hard timeout and a polite kill into exceptions, so that every finally block
-    # (and with it every stop of a child) runs.
-    def give_up(number, _frame):
-        if number == signal.SIGALRM:
-            raise TimeoutError(f"the scenario did not finish in {arguments.timeout} s")
-        raise KeyboardInterrupt(f"stopped by {signal.Signals(number).name}")
-    for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
-        signal.signal(number, give_up)
-    signal.alarm(arguments.timeout)
-    # The waits end a little before, so that a failure says what it waited for.
-    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
+    limit_run(arguments.timeout, "the scenario")
 
     with VirtualDisplay() as display:
         scenarios[arguments.scenario](arguments.program, display)

@@ -14,7 +14,6 @@ import configparser
 import gzip
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
@@ -22,8 +21,9 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from framehost_e2e import Program, expect
+from run_limits import limit_run
 from virtual_display import VirtualDisplay, stop_child
-from x11_client import set_run_deadline, time_left
+from x11_client import time_left
 
 
 def installed_files(root):
@@ -185,12 +185,7 @@ def main():
     parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
     arguments = parser.parse_args()
 
-    def give_up(number, _frame):
-        raise TimeoutError(f"the install check did not finish in {arguments.timeout} s")
-    signal.signal(signal.SIGALRM, give_up)
-    signal.alarm(arguments.timeout)
-    # The waits end a little before, so that a failure says what it waited for.
-    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
+    limit_run(arguments.timeout, "the install check")
 
     if arguments.root:
         check(arguments.root, arguments.prefix, arguments.desktop_id)

@@ -11,7 +11,6 @@ Usage: package_e2e.py --deb PATH --deb PATH [--desktop-id ID]
 
 import argparse
 import re
-import signal
 import subprocess
 import tempfile
 from pathlib import Path
@@ -19,8 +18,9 @@ from pathlib import Path
 import framehost_e2e
 import installed_e2e
 from framehost_e2e import expect
+from run_limits import limit_run
 from virtual_display import VirtualDisplay
-from x11_client import set_run_deadline, time_left
+from x11_client import time_left
 
 
 def field(deb, name):
@@ -77,12 +77,7 @@ def main():
     parser.add_argument("--timeout", type=int, default=200, help="seconds before the run gives up")
     arguments = parser.parse_args()
 
-    def give_up(number, _frame):
-        raise TimeoutError(f"the package check did not finish in {arguments.timeout} s")
-    signal.signal(signal.SIGALRM, give_up)
-    signal.alarm(arguments.timeout)
-    # The waits end a little before, so that a failure says what it waited for.
-    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
+    limit_run(arguments.timeout, "the package check")
 
     debs = {}
     versions = set()

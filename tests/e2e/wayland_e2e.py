@@ -17,8 +17,9 @@ import tempfile
 from pathlib import Path
 
 from framehost_e2e import CLIENT_SIZE, TITLE, WHITE_WHEN_SHOWN, expect, sanitizer_overrides
+from run_limits import limit_run
 from virtual_display import start_child, stop_child
-from x11_client import Screenshot, set_run_deadline, time_left, wait_for
+from x11_client import Screenshot, time_left, wait_for
 
 BACKGROUND = (0x20, 0x40, 0x60)
 OUTPUT_SIZE = (1024, 768)
@@ -199,15 +200,7 @@ def main():
     parser.add_argument("--timeout", type=int, default=100, help="seconds before the run gives up")
     arguments = parser.parse_args()
 
-    def give_up(number, _frame):
-        if number == signal.SIGALRM:
-            raise TimeoutError(f"the smoke test did not finish in {arguments.timeout} s")
-        raise KeyboardInterrupt(f"stopped by {signal.Signals(number).name}")
-    for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
-        signal.signal(number, give_up)
-    signal.alarm(arguments.timeout)
-    # The waits end a little before, so that a failure says what it waited for.
-    set_run_deadline(max(arguments.timeout - 10, arguments.timeout * 0.8))
+    limit_run(arguments.timeout, "the smoke test")
 
     smoke(arguments.program, arguments.desktop_id)
     print("e2e wayland smoke: passed")

@@ -11,8 +11,13 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include <sys/wait.h>
+
+#include "temporary_folder.h"
+#include "tool_run.h"
+#include "wild_forms.h"
 
 namespace {
 
@@ -22,45 +27,33 @@ const fs::path FormviewPath = FORMVIEW_PATH;
 const fs::path FormsFromTheWild = FORMS_FROM_THE_WILD;
 const fs::path Fixtures = FIXTURES;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test_support::ReadFile;
+using test_support::ToolRun;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
+// `text` as one word of a shell command line.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// A fresh directory per test, removed afterwards; formview runs inside it, with no display.
+// A fresh folder per test, removed afterwards; formview runs inside it, with no display.
 class FormviewTool : public testing::Test {
 protected:
-    FormviewTool() {
-        std::string pattern = (fs::temp_directory_path() / "formview-test-XXXXXX").string();
-        directory_ = mkdtemp(pattern.data());
-    }
-    ~FormviewTool() override { fs::remove_all(directory_); }
+    fs::path In(const std::string& name) const { return folder_ / name; }
 
-    fs::path In(const std::string& name) const { return directory_ / name; }
-
-    ToolRun Run(const std::vector<std::string>& arguments) const {
-        std::string command = "cd " + Quoted(directory_.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              Quoted(FormviewPath.string());
-        for (const std::string& argument : arguments) command += " " + Quoted(argument);
-        command += " >" + Quoted(In("stdout").string()) + " 2>" + Quoted(In("stderr").string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(In("stdout")), ReadFile(In("stderr"))};
+    ToolRun Run(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), FormviewPath.string());
+        test_support::ToolRunOptions options;
+        options.working_folder = folder_.Path();
+        options.unset_environment = {"DISPLAY", "WAYLAND_DISPLAY"};
+        return test_support::RunTool(arguments, options);
     }
 
     // Runs `before` in the directory first, then formview with `input` as its standard input.
     ToolRun RunShell(const std::string& before, const std::vector<std::string>& arguments,
                      const std::string& input) const {
-        std::string command = "cd " + Quoted(directory_.string()) + " && " + (before.empty() ? "" : before + " && ") +
+        std::string command = "cd " + Quoted(folder_.Path().string()) + " && " + (before.empty() ? "" : before + " && ") +
                               "env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(FormviewPath.string());
         for (const std::string& argument : arguments) command += " " + Quoted(argument);
         command += " " + input + " >" + Quoted(In("stdout").string()) + " 2>" + Quoted(In("stderr").string());
@@ -69,12 +62,11 @@ protected:
     }
 
 private:
-    fs::path directory_;
+    test_support::TemporaryFolder folder_{"formview-test"};
 };
 
 TEST_F(FormviewTool, RendersEverySharedFormToAPictureOfItsClientSize) {
-    if (!fs::is_directory(FormsFromTheWild))
-        GTEST_SKIP() << "the shared corpus is not at " << FormsFromTheWild << " (FRAMEHOST_FORMS_FROM_THE_WILD)";
+    if (const auto missing = test_support::MissingWildForms(FormsFromTheWild)) GTEST_SKIP() << *missing;
     int rendered = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(FormsFromTheWild)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".dfm") continue;

@@ -21,6 +21,8 @@
 
 #include "harness.h"
 #include "live_view.h"
+#include "temporary_folder.h"
+#include "tool_run.h"
 #include "uFrame1.h"
 #include "uFrame2.h"
 #include "uFrame3.h"
@@ -30,18 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "formview-window-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using test_support::TemporaryFolder;
 
 // As an editor saves: the new contents beside the file, renamed over it.
 void Save(const fs::path& file, const std::string& content) {
@@ -76,7 +67,7 @@ std::string TitlesOfShownWindows() {
 }
 
 TEST(FormviewWindow, AChangeThatDoesNotReadKeepsTheLastViewAndShowsTheErrorUntilOneReads) {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder("formview-window");
     const fs::path file = folder / "form.dfm";
     Save(file, FormWithCaption("First"));
     const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform("formview");
@@ -101,13 +92,38 @@ TEST(FormviewWindow, AChangeThatDoesNotReadKeepsTheLastViewAndShowsTheErrorUntil
     EXPECT_EQ(ShownWindowTitled("First"), nullptr) << "the old view is gone";
 }
 
+// Each save that reads replaces the view, the second as the first: nothing of the first
+// reload's view may be left for the second to trip over.
+TEST(FormviewWindow, TwoGoodReloadsInARowEachShowTheNewView) {
+    const TemporaryFolder folder("formview-window");
+    const fs::path file = folder / "form.dfm";
+    Save(file, FormWithCaption("First"));
+    const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform("formview");
+    vcl::TApplication application(*platform, "formview");
+    formview::LiveView view(*platform, application, {file.string(), {}, nullptr},
+                            formview::LoadChain(file.string(), {}, nullptr));
+    ASSERT_TRUE(app_test::WaitUntil([&] { return ShownWindowTitled("First") != nullptr; }))
+        << "waited for the window 'First'; shown: " << TitlesOfShownWindows();
+    for (const char* caption : {"Second", "Third"}) {
+        SCOPED_TRACE(caption);
+        Save(file, FormWithCaption(caption));
+        QWidget* shown = nullptr;
+        ASSERT_TRUE(app_test::WaitUntil([&] { return (shown = ShownWindowTitled(caption)) != nullptr; }))
+            << "waited for the window '" << caption << "'; shown: " << TitlesOfShownWindows();
+        EXPECT_NE(shown->findChild<QWidget*>("Button1"), nullptr) << "with its controls";
+        EXPECT_EQ(StatusLineOf(shown), QString());
+    }
+    EXPECT_EQ(TitlesOfShownWindows(), "'Third' ") << "the earlier views are gone";
+}
+
 TEST(FormviewWindow, PictureOfTheMainFormIsTheProgramsWindowWithItsFramesHidden) {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder("formview-window");
     const fs::path picture_file = folder / "main.png";
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + FORMVIEW_PATH + "' --png '" +
-                                picture_file.string() + "' '" + MAIN_FORM_DESCRIPTION + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    test_support::ToolRunOptions without_display;
+    without_display.unset_environment = {"DISPLAY", "WAYLAND_DISPLAY"};
+    const test_support::ToolRun formview =
+        test_support::RunTool({FORMVIEW_PATH, "--png", picture_file.string(), MAIN_FORM_DESCRIPTION}, without_display);
+    ASSERT_EQ(formview.status, 0) << formview.err;
     const QImage picture = QImage(QString::fromStdString(picture_file.string())).convertToFormat(QImage::Format_RGB32);
 
     app_test::ProgramRun run;

@@ -3,48 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
+
+#include "temporary_folder.h"
+#include "tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
+using test_support::ToolRun;
 
+// A command line as words; the tests' paths hold no spaces.
 ToolRun Execute(const std::string& command) {
-    ToolRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, read);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    std::istringstream words(command);
+    std::vector<std::string> arguments{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    test_support::ToolRunOptions options;
+    options.error_stream = test_support::ErrorStream::IntoOutput;
+    return test_support::RunTool(arguments, options);
 }
 
 class CheckTool : public testing::Test {
 protected:
-    CheckTool() {
-        std::string pattern = (fs::temp_directory_path() / "formcheck-test-XXXXXX").string();
-        directory_ = mkdtemp(pattern.data());
-    }
-    ~CheckTool() override { fs::remove_all(directory_); }
-
     std::string Write(const std::string& name, const std::string& content) const {
-        const fs::path path = directory_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
+        return folder_.Write(name, content).string();
     }
     static ToolRun Check(const std::string& arguments) { return Execute(std::string(FORMCONV_PATH) + " --check " + arguments); }
 
-    fs::path directory_;
+    test_support::TemporaryFolder folder_{"formcheck-test"};
 };
 
 struct ProblemCase {

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "temporary_folder.h"
+#include "tool_run.h"
+#include "wild_forms.h"
 
 namespace {
 
@@ -34,70 +36,24 @@ constexpr std::string_view SampleText =
     "  end\n"
     "end\n";
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test_support::ReadFile;
+using test_support::ToolRun;
+using test_support::WriteFile;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-void WriteFile(const fs::path& path, std::string_view content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-// A fresh directory per test, removed afterwards; formconv runs inside it.
+// A fresh folder per test, removed afterwards.
 class FormconvTool : public testing::Test {
 protected:
-    FormconvTool() {
-        std::string pattern = (fs::temp_directory_path() / "formconv-test-XXXXXX").string();
-        directory_ = mkdtemp(pattern.data());
-    }
-    ~FormconvTool() override { fs::remove_all(directory_); }
-
-    fs::path In(std::string_view name) const { return directory_ / name; }
+    fs::path In(std::string_view name) const { return folder_ / name; }
 
     // `standard_input` is what the tool reads from standard input; `terminal` a terminal
     // descriptor to stand as its standard output instead of the capturing file.
-    ToolRun Formconv(std::vector<std::string> arguments, std::optional<std::string_view> standard_input = {},
-                     int terminal = -1) const {
+    static ToolRun Formconv(std::vector<std::string> arguments, std::optional<std::string_view> standard_input = {},
+                            int terminal = -1) {
         arguments.insert(arguments.begin(), std::string(FormconvPath));
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const std::string out = (directory_ / "stdout.log").string();
-        const std::string err = (directory_ / "stderr.log").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string in = (directory_ / "stdin.bin").string();
-        if (standard_input) {
-            WriteFile(in, *standard_input);
-            posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-        }
-        if (terminal >= 0)
-            posix_spawn_file_actions_adddup2(&actions, terminal, 1);
-        else
-            posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = 0;
-        ToolRun run;
-        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
-        fs::remove(out);
-        fs::remove(err);
-        fs::remove(in);
-        return run;
+        test_support::ToolRunOptions options;
+        if (standard_input) options.standard_input = std::string(*standard_input);
+        options.standard_output = terminal;
+        return test_support::RunTool(arguments, options);
     }
 
     // formconv with `options` on `input`, written to the file "input", to the file "output".
@@ -110,13 +66,13 @@ protected:
 
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory_))
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path()))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path directory_;
+    test_support::TemporaryFolder folder_{"formconv-test"};
 };
 
 TEST_F(FormconvTool, ConvertsBothWaysChoosingTheDirectionFromTheInput) {
@@ -462,8 +418,8 @@ TEST_F(FormconvTool, AResourceEntryThatDoesNotHoldItsStreamIsALocatedError) {
 // strings follow the writer's rule come back as the same bytes; b03's 8-bit strings in a legacy
 // code page come back as the same text, in the wide kinds.
 TEST_F(FormconvTool, BinaryFormsFromTheWildComeBackThroughText) {
+    if (const auto missing = test_support::MissingWildForms(FormsFromTheWild)) GTEST_SKIP() << *missing;
     const fs::path corpus = fs::path(FormsFromTheWild) / "binary";
-    ASSERT_TRUE(fs::is_directory(corpus)) << corpus << " is missing: the corpus lives beside the repository";
     for (const char* name : {"b01.dfm", "b02.dfm", "b04.dfm", "b05.dfm"}) {
         SCOPED_TRACE(name);
         const ToolRun to_text = Formconv({corpus / name, In("text.dfm")});
@@ -498,8 +454,8 @@ TEST_F(FormconvTool, BinaryFormsFromTheWildComeBackThroughText) {
 // Real descriptions, as the tools of 121 programs saved them: each goes text -> binary ->
 // text -> binary through formconv, and both binary streams must be the same bytes.
 TEST_F(FormconvTool, EveryFormFromTheWildRoundTrips) {
+    if (const auto missing = test_support::MissingWildForms(FormsFromTheWild)) GTEST_SKIP() << *missing;
     const fs::path corpus = FormsFromTheWild;
-    ASSERT_TRUE(fs::is_directory(corpus)) << corpus << " is missing: the corpus lives beside the repository";
     std::vector<fs::path> forms;
     for (const fs::directory_entry& entry : fs::directory_iterator(corpus))
         if (entry.path().extension() == ".dfm") forms.push_back(entry.path());

@@ -237,6 +237,28 @@ constexpr char DescendantText[] =
     "  end\n"
     "end\n";
 
+// To whoever asks of its class, a stand-in is the windowed control it is; what a reader finds
+// on it is only what it takes of the stored object, since the rest (a colour, a font, whether
+// it is enabled) is the missing class's.
+TEST(LenientReading, AStandInIsAWindowedControlThatPublishesOnlyWhatItTakes) {
+    const vcl::TStandIn stand_in(nullptr, "TLabel");
+    for (const vcl::TClassInfo* ancestor :
+         {&vcl::TWinControl::ClassInfo, &vcl::TControl::ClassInfo, &vcl::TComponent::ClassInfo})
+        EXPECT_TRUE(stand_in.InheritsFrom(*ancestor)) << ancestor->Name;
+    EXPECT_FALSE(stand_in.InheritsFrom(vcl::TPanel::ClassInfo));
+    const struct {
+        const char* name;
+        bool published;
+    } properties[] = {
+        {"Left", true},  {"height", true},        {"Align", true},   {"Visible", true},
+        {"Caption", true}, {"Text", true},        {"TabOrder", true}, {"TabStop", true},
+        {"Color", false}, {"ParentColor", false}, {"Font", false},   {"ParentFont", false},
+        {"Enabled", false},
+    };
+    for (const auto& property : properties)
+        EXPECT_EQ(stand_in.ClassType().FindProperty(property.name) != nullptr, property.published) << property.name;
+}
+
 TEST(LenientReading, AnInheritedFormIsAppliedOverItsAncestor) {
     const vcl::FormObject ancestor = vcl::ParseTextForm(AncestorText, "base.dfm");
     const vcl::FormObject descendant = vcl::ParseTextForm(DescendantText, "child.dfm");

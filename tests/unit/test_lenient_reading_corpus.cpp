@@ -15,6 +15,8 @@
 #include "form_check.h"
 #include "program_check.h"
 #include "resource_entry.h"
+#include "temporary_folder.h"
+#include "wild_forms.h"
 #include "uFrame1.h"
 #include "vcl/code_page.h"
 #include "vcl/exception.h"
@@ -25,18 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // The files whose 8-bit text is not in UTF-8 or Latin-1 (the corpus's README).
 const char* CodePageOf(const std::string& name) {
     return name == "056.dfm" || name == "b03.dfm" ? "cp1251" : nullptr;
 }
 
 vcl::FormObject Load(const fs::path& path, vcl::TFormSource& kind) {
-    const std::string content = Contents(path);
+    const std::string content = test_support::ReadFile(path);
     const std::string file = path.filename().string();
     const char* code_page_name = CodePageOf(file);
     std::unique_ptr<vcl::TCodePage> code_page;
@@ -55,6 +52,7 @@ vcl::FormObject Load(const fs::path& path, vcl::TFormSource& kind) {
 
 TEST(LenientReadingCorpus, EveryFormFromTheWildReadsWithoutRaising) {
     const fs::path corpus = FORMS_FROM_THE_WILD;
+    if (const auto missing = test_support::MissingWildForms(corpus)) GTEST_SKIP() << *missing;
     std::vector<fs::path> files;
     for (const fs::path& folder : {corpus, corpus / "binary"})
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
@@ -104,27 +102,10 @@ TEST(LenientReadingCorpus, EveryFormFromTheWildReadsWithoutRaising) {
     RecordProperty("summary", summary.str());
 }
 
-// A temporary folder for the checks' files.
-class BuildChecks : public testing::Test {
-protected:
-    BuildChecks() {
-        std::string pattern = (fs::temp_directory_path() / "lenient-test-XXXXXX").string();
-        directory_ = mkdtemp(pattern.data());
-    }
-    ~BuildChecks() override { fs::remove_all(directory_); }
-
-    std::string Write(const std::string& name, const std::string& content) const {
-        const fs::path path = directory_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-
-    fs::path directory_;
-};
-
 // What the viewer passes over stays an error for the build: formconv --check and the
 // program's own check of its descriptions.
-TEST_F(BuildChecks, StillFailOnWhatTheViewerPassesOver) {
+TEST(BuildChecks, StillFailOnWhatTheViewerPassesOver) {
+    const test_support::TemporaryFolder folder("lenient-test");
     const struct {
         const char* property;  // put into the program's Frame1 after its Align line (line 6)
         const char* message;
@@ -133,12 +114,12 @@ TEST_F(BuildChecks, StillFailOnWhatTheViewerPassesOver) {
         {"  Color = clNoSuchColour\n",
          ":7:3: error: Error reading Frame1.Color of class TFrame1: Invalid property value\n"},
     };
-    std::string text = Contents(fs::path(PROGRAM_SOURCE_DIR) / "uFrame1.dfm");
+    std::string text = test_support::ReadFile(fs::path(PROGRAM_SOURCE_DIR) / "uFrame1.dfm");
     const std::size_t after_align = text.find('\n', text.find("Align = alClient")) + 1;
     for (const auto& c : cases) {
         std::string changed = text;
         changed.insert(after_align, c.property);
-        const std::string file = Write("uFrame1.dfm", changed);
+        const std::string file = folder.Write("uFrame1.dfm", changed).string();
         std::ostringstream out;
         std::ostringstream errors;
         const vcl::TClassInfo* const classes[] = {&TFrame1::ClassInfo};

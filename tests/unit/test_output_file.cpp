@@ -1,15 +1,20 @@
 // How every tool writes its output: unchanged content keeps the file and its time stamp,
 // changed content replaces it whole through a temporary file of its own, the folder holds
-// nothing else afterwards, and a failure leaves the old output and no temporary file behind.
+// nothing else afterwards, and a failure leaves the old output and no temporary file behind;
+// an output the user may not write is refused, and a completed write is flushed, folder too.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -22,17 +27,13 @@
 #include <vector>
 
 #include "output_file.h"
+#include "temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+using test_support::ReadFile;
 
 void Plant(const fs::path& path, const std::string& content, fs::perms mode = fs::perms(0644)) {
     std::ofstream(path, std::ios::binary) << content;
@@ -41,17 +42,6 @@ void Plant(const fs::path& path, const std::string& content, fs::perms mode = fs
 
 class OutputFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "output-file-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, ignored);
-        fs::remove_all(folder_, ignored);
-    }
-
     std::string In(const std::string& name) const { return (folder_ / name).string(); }
     std::size_t Entries() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
@@ -78,7 +68,8 @@ protected:
         return lines;
     }
 
-    fs::path folder_;
+    test_support::TemporaryFolder temporary_{"output-file-test"};
+    const fs::path folder_ = temporary_.Path();
 };
 
 // Sets the umask for one test, so that a new file's mode is known.
@@ -235,6 +226,183 @@ TEST_F(OutputFile, AnotherUsersOutputKeepsItsOwnerWhereThatMayBeGiven) {
     EXPECT_EQ(status.st_uid, 4321u);
     EXPECT_EQ(status.st_gid, 4322u);
     EXPECT_EQ(ReadFile(out), "new");
+}
+
+// What an output is after a write: "mode uid:gid content".
+std::string Described(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return "missing";
+    std::ostringstream line;
+    line << std::oct << std::setw(4) << std::setfill('0') << (status.st_mode & 07777) << std::dec << ' '
+         << status.st_uid << ':' << status.st_gid << ' ' << ReadFile(path);
+    return line.str();
+}
+
+// A user with no rights of root's: the ids a child process takes before it writes.
+struct User {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// Writes "new" to `path` in a child process running as `user`; "" when written, else what the
+// writer said. Only root may take another user's ids.
+std::string WriteAs(const User& user, const std::string& path) {
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        std::string said;
+        if (::setgroups(user.groups.size(), user.groups.data()) != 0 || ::setgid(user.gid) != 0 ||
+            ::setuid(user.uid) != 0) {
+            said = "cannot take the user's ids";
+        } else {
+            try {
+                tools::ReplaceIfChanged(path, "new");
+            } catch (const tools::OutputFileError& error) {
+                said = error.what();
+            }
+        }
+        const ssize_t ignored = ::write(report[1], said.data(), said.size());
+        static_cast<void>(ignored);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t count; (count = ::read(report[0], buffer, sizeof buffer)) != 0;)
+        if (count > 0)
+            said.append(buffer, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            break;
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += " (the writer ended with status " + std::to_string(status) + ")";
+    return said;
+}
+
+// The shell's `>` asks the kernel whether the user may write the file; the writer asks the
+// same before it replaces one, and where the old group is not the user's to give, the
+// replacement does not hand that group's bits to the user's own group.
+TEST_F(OutputFile, AnOutputTheUserMayNotWriteIsRefusedAndAGroupNotTheirsLosesItsBits) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may plant another user's file and write as another user";
+    constexpr uid_t Writer = 65534;  // nobody
+    constexpr uid_t Other = 4321;
+    constexpr gid_t WritersGroup = 65534;
+    constexpr gid_t ForeignGroup = 4322;
+    struct Case {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        std::vector<gid_t> writers_groups;
+        const char* refusal;  // empty when the write succeeds
+        std::string after;
+    };
+    const Case cases[] = {
+        {"the user's own file, protected by its mode", Writer, WritersGroup, 0444, {WritersGroup},
+         "Permission denied", "0444 65534:65534 old"},
+        {"another user's file", Other, WritersGroup, 0644, {WritersGroup}, "Permission denied", "0644 4321:65534 old"},
+        {"another user's file that the user's group may write", Other, WritersGroup, 0664, {WritersGroup}, "",
+         "0664 65534:65534 new"},
+        {"the user's file in a group not theirs keeps no group bits", Writer, ForeignGroup, 0664, {WritersGroup}, "",
+         "0604 65534:65534 new"},
+        {"the user's file in a group of theirs keeps it and its bits", Writer, ForeignGroup, 0664,
+         {WritersGroup, ForeignGroup}, "", "0664 65534:4322 new"},
+    };
+    // Anyone may make and rename files in the folder, so that only the output's own rights decide.
+    fs::permissions(folder_, fs::perms::all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string out = In("out");
+        fs::remove(out);
+        Plant(out, "old", fs::perms(c.mode));
+        ASSERT_EQ(::chown(out.c_str(), c.owner, c.group), 0);
+        const std::string said = WriteAs({Writer, WritersGroup, c.writers_groups}, out);
+        EXPECT_EQ(said, *c.refusal ? "cannot write '" + out + "': " + c.refusal : "");
+        EXPECT_EQ(Described(out), c.after);
+        EXPECT_EQ(Entries(), 1u) << "no temporary left behind";
+    }
+}
+
+// Which file and which folder each write flushes, recorded by the stand-ins for fsync and
+// rename below while a recording is on: "fsync file", "rename to NAME", "fsync folder NAME",
+// names relative to the test's folder.
+struct CallRecording;
+CallRecording* recording = nullptr;
+
+struct CallRecording {
+    explicit CallRecording(fs::path folder) : folder(fs::canonical(folder)) { recording = this; }
+    ~CallRecording() { recording = nullptr; }
+    CallRecording(const CallRecording&) = delete;
+    CallRecording& operator=(const CallRecording&) = delete;
+
+    std::string Relative(const fs::path& path) const { return fs::absolute(path).lexically_relative(folder).string(); }
+
+    fs::path folder;
+    std::vector<std::string> calls;
+};
+
+template <typename Function>
+Function* Next(const char* name) {
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+    static const auto next = Next<int(int)>("fsync");
+    if (recording) {
+        struct stat status {};
+        const bool folder = ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+        recording->calls.push_back(
+            folder ? "fsync folder " + recording->Relative(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)))
+                   : "fsync file");
+    }
+    return next(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto next = Next<int(const char*, const char*)>("rename");
+    if (recording) recording->calls.push_back("rename to " + recording->Relative(to));
+    return next(from, to);
+}
+
+namespace {
+
+// A write is done when a power loss cannot undo it: the data flushed before the rename, the
+// folder that holds the new name after it.
+TEST_F(OutputFile, AWriteFlushesTheDataThenRenamesThenFlushesTheFolderOfTheNewName) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> plant;
+        const char* output;
+        std::vector<std::string> calls;
+    };
+    const auto nothing = [](const fs::path&) {};
+    const Case cases[] = {
+        {"a new file", nothing, "out", {"fsync file", "rename to out", "fsync folder ."}},
+        {"a changed file", [](const fs::path& f) { Plant(f / "out", "old"); }, "out",
+         {"fsync file", "rename to out", "fsync folder ."}},
+        {"a link's target, in a folder of its own",
+         [](const fs::path& f) {
+             fs::create_directory(f / "sub");
+             Plant(f / "sub/target", "old");
+             fs::create_symlink("sub/target", f / "out");
+         },
+         "out", {"fsync file", "rename to sub/target", "fsync folder sub"}},
+        {"an unchanged file is not written", [](const fs::path& f) { Plant(f / "out", "new"); }, "out", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+        c.plant(folder_);
+        CallRecording record(folder_);
+        tools::ReplaceIfChanged(In(c.output), "new");
+        EXPECT_EQ(record.calls, c.calls);
+    }
 }
 
 // Two runs writing one output at once: every reader, during and after, sees one of the two

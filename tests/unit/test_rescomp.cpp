@@ -2,11 +2,6 @@
 // nothing then, that an unchanged output keeps its time stamp, and its depfile.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,42 +11,15 @@
 #include <vector>
 
 #include "resource_test_paths.h"
-
-extern char** environ;
+#include "temporary_folder.h"
+#include "tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder for one test, removed with everything in it afterwards.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const std::string& name_with_spaces = "rescomp test") {
-        std::string pattern = (fs::temp_directory_path() / (name_with_spaces + " XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+using test_support::ReadFile;
+using test_support::TemporaryFolder;
+using test_support::WriteFile;
 
 // Every name in a folder: what a run left behind, temporaries included.
 std::set<std::string> FileNames(const fs::path& folder) {
@@ -66,28 +34,11 @@ struct RunResult {
     std::string Output;
 };
 
-RunResult RunRescomp(const std::vector<std::string>& arguments, const fs::path& error_file) {
-    std::vector<std::string> storage{std::string(rescomp_path)};
-    storage.insert(storage.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : storage) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const fs::path output_file = error_file.string() + ".out";
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start rescomp");
-    int status = 0;
-    waitpid(child, &status, 0);
-    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(error_file), ReadFile(output_file)};
-    fs::remove(error_file);
-    fs::remove(output_file);
-    return result;
+RunResult RunRescomp(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{std::string(rescomp_path)};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const test_support::ToolRun run = test_support::RunTool(command);
+    return {run.status, run.err, run.out};
 }
 
 void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
@@ -127,14 +78,14 @@ TEST(Rescomp, ReportsEachFaultAtItsLineAndWritesNothing) {
         {"STRINGTABLE { 1, \"text\" }", "1: expected a resource type after 'STRINGTABLE', found '{'"},
     };
     for (const Case& c : cases) {
-        TemporaryFolder folder;
+        const TemporaryFolder folder("rescomp test");
         WriteFile(folder / "data.bin", "data");
         WriteFile(folder / "faulty.rc", c.Script);
-        std::string expected = folder / "faulty.rc" + ":" + c.Message + "\n";
+        std::string expected = (folder / "faulty.rc").string() + ":" + c.Message + "\n";
         ReplaceAll(expected, "{folder}", folder.Path().string());
 
         const RunResult result = RunRescomp(
-            {"-o", folder / "out.cpp", "--depfile", folder / "out.d", folder / "faulty.rc"}, folder / "errors.txt");
+            {"-o", folder / "out.cpp", "--depfile", folder / "out.d", folder / "faulty.rc"});
         EXPECT_EQ(result.ExitCode, 1) << c.Script;
         EXPECT_EQ(result.Errors, expected) << c.Script;
         // Neither output, nor a temporary of either, is left in the folder.
@@ -143,52 +94,51 @@ TEST(Rescomp, ReportsEachFaultAtItsLineAndWritesNothing) {
 }
 
 TEST(Rescomp, RefusesANameThatAnEarlierScriptDefinedAndKeepsTheOldOutput) {
-    TemporaryFolder folder;
+    const TemporaryFolder folder("rescomp test");
     WriteFile(folder / "data.bin", "data");
     WriteFile(folder / "first.rc", "MAINICON ICON \"data.bin\"\n");
     WriteFile(folder / "second.rc", "Other RCDATA \"data.bin\"\n// the icon again\nmainicon ICON \"data.bin\"\n");
     WriteFile(folder / "out.cpp", "previous output");
 
     const RunResult result =
-        RunRescomp({"-o", folder / "out.cpp", folder / "first.rc", folder / "second.rc"}, folder / "errors.txt");
+        RunRescomp({"-o", folder / "out.cpp", folder / "first.rc", folder / "second.rc"});
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_EQ(result.Errors, folder / "second.rc" + ":3: duplicate resource ICON mainicon (first defined at " +
-                                 folder / "first.rc" + ":1)\n");
+    EXPECT_EQ(result.Errors, (folder / "second.rc").string() + ":3: duplicate resource ICON mainicon (first defined at " +
+                                 (folder / "first.rc").string() + ":1)\n");
     EXPECT_EQ(ReadFile(folder / "out.cpp"), "previous output");
 }
 
 TEST(Rescomp, LeavesAnUnchangedOutputUntouchedAndReplacesAChangedOne) {
-    TemporaryFolder folder;
+    const TemporaryFolder folder("rescomp test");
     WriteFile(folder / "data.bin", "one");
     WriteFile(folder / "table.rc", "Data RCDATA \"data.bin\"\n");
     const std::vector<std::string> arguments = {"-o", folder / "out.cpp", folder / "table.rc"};
 
-    ASSERT_EQ(RunRescomp(arguments, folder / "errors.txt").ExitCode, 0);
+    ASSERT_EQ(RunRescomp(arguments).ExitCode, 0);
     const std::string first_output = ReadFile(folder / "out.cpp");
     const auto long_ago = fs::last_write_time(folder / "out.cpp") - std::chrono::hours(1);
     fs::last_write_time(folder / "out.cpp", long_ago);
 
-    ASSERT_EQ(RunRescomp(arguments, folder / "errors.txt").ExitCode, 0);
+    ASSERT_EQ(RunRescomp(arguments).ExitCode, 0);
     EXPECT_EQ(fs::last_write_time(folder / "out.cpp"), long_ago);
 
     WriteFile(folder / "data.bin", "two");
-    ASSERT_EQ(RunRescomp(arguments, folder / "errors.txt").ExitCode, 0);
+    ASSERT_EQ(RunRescomp(arguments).ExitCode, 0);
     EXPECT_NE(fs::last_write_time(folder / "out.cpp"), long_ago);
     EXPECT_NE(ReadFile(folder / "out.cpp"), first_output);
     EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"data.bin", "out.cpp", "table.rc"}));
 }
 
 TEST(Rescomp, DepfileListsTheScriptsAndEveryFileTheyNameWithSpacesEscaped) {
-    TemporaryFolder folder("rescomp depfile");
+    const TemporaryFolder folder("rescomp depfile");
     fs::create_directory(folder.Path() / "icons");
     WriteFile(folder / "icons/main.ico", "icon");
     WriteFile(folder / "form.bin", "form");
     WriteFile(folder / "icons.rc", "MAINICON ICON \"icons/main.ico\"\n");
-    WriteFile(folder / "forms.rc", "TMainForm RCDATA \"" + folder / "form.bin" + "\"\n");
+    WriteFile(folder / "forms.rc", "TMainForm RCDATA \"" + (folder / "form.bin").string() + "\"\n");
 
     const RunResult result = RunRescomp(
-        {"-o", folder / "out.cpp", "--depfile", folder / "out.d", folder / "icons.rc", folder / "forms.rc"},
-        folder / "errors.txt");
+        {"-o", folder / "out.cpp", "--depfile", folder / "out.d", folder / "icons.rc", folder / "forms.rc"});
     ASSERT_EQ(result.ExitCode, 0) << result.Errors;
 
     std::string escaped_folder = folder.Path().string();
@@ -200,7 +150,7 @@ TEST(Rescomp, DepfileListsTheScriptsAndEveryFileTheyNameWithSpacesEscaped) {
 }
 
 TEST(Rescomp, RejectsAnIncompleteCommandLine) {
-    TemporaryFolder folder;
+    const TemporaryFolder folder("rescomp test");
     WriteFile(folder / "table.rc", "");
     const std::vector<std::string> command_lines[] = {
         {folder / "table.rc"},
@@ -210,7 +160,7 @@ TEST(Rescomp, RejectsAnIncompleteCommandLine) {
         {"-o", folder / "out.cpp", "--verbose", folder / "table.rc"},
     };
     for (const std::vector<std::string>& arguments : command_lines) {
-        const RunResult result = RunRescomp(arguments, folder / "errors.txt");
+        const RunResult result = RunRescomp(arguments);
         EXPECT_EQ(result.ExitCode, 2);
         EXPECT_TRUE(result.Errors.starts_with("usage: rescomp")) << result.Errors;
     }
@@ -219,10 +169,10 @@ TEST(Rescomp, RejectsAnIncompleteCommandLine) {
 
 // --help wins over whatever else the command line holds, and writes nothing but its text.
 TEST(Rescomp, HelpPrintsTheUsageAndTheExitStatusesAndExitsWithZero) {
-    TemporaryFolder folder;
+    const TemporaryFolder folder("rescomp test");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--help"}, {"-o", folder / "out.cpp", "--help", folder / "missing.rc"}}) {
-        const RunResult result = RunRescomp(arguments, folder / "errors.txt");
+        const RunResult result = RunRescomp(arguments);
         EXPECT_EQ(result.ExitCode, 0);
         EXPECT_EQ(result.Errors, "");
         EXPECT_TRUE(result.Output.starts_with("usage: rescomp -o OUT.cpp")) << result.Output;

@@ -2,19 +2,12 @@
 // stored root class.
 #include "view.h"
 
-#include <algorithm>
 
-#include "vcl/name_rules.h"
 #include "vcl/lenient_reading.h"
 
 namespace formview {
 
 namespace {
-
-bool Stores(const vcl::FormObject& root, std::string_view property) {
-    return std::any_of(root.Properties.begin(), root.Properties.end(),
-                       [&](const vcl::FormProperty& stored) { return vcl::SameTextAscii(stored.Name, property); });
-}
 
 // The layer's lenient reading: unknown classes stand in, bound-less ones are left out.
 std::vector<ViewNote> ReadLayers(vcl::TComponent& root, const DescriptionChain& chain) {
@@ -30,9 +23,9 @@ RootKind KindOfRoot(const DescriptionChain& chain) {
     bool form_sizes = false;
     for (const DescriptionFile& layer : chain.Layers) {
         const vcl::FormObject& root = layer.Description.Tree;
-        if (Stores(root, "TabOrder")) return RootKind::Frame;
-        form_sizes = form_sizes || Stores(root, "ClientWidth") || Stores(root, "ClientHeight") ||
-                     Stores(root, "PixelsPerInch");
+        if (vcl::Stores(root, "TabOrder")) return RootKind::Frame;
+        form_sizes = form_sizes || vcl::Stores(root, "ClientWidth") || vcl::Stores(root, "ClientHeight") ||
+                     vcl::Stores(root, "PixelsPerInch");
     }
     return form_sizes ? RootKind::Form : RootKind::Frame;
 }

@@ -1,6 +1,7 @@
 // The steps of a safe replacement, in order: find the file the output names (through its
-// links), leave it alone if it holds the content already, write a temporary file of our own
-// beside it, give it the output's permission bits, flush it, and rename it over the output.
+// links), refuse it if the user may not write it, leave it alone if it holds the content already, write a temporary file of our own
+// beside it, give it the output's permission bits, flush it, rename it over the output, and
+// flush the folder that holds the new name.
 #include "output_file.h"
 
 #include <algorithm>
@@ -100,11 +101,32 @@ private:
 };
 
 // Gives the old file's owner and group where we may (root may; anyone may give a group of
-// their own), and says whether it could; where it could not, the new file is ours, as any file
-// we create.
-bool GiveOldOwnership(int descriptor, const struct stat& old) noexcept {
-    return ::fchown(descriptor, old.st_uid, old.st_gid) == 0 ||
-           ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
+// their own); where we may not, the new file is ours, as any file we create. Returns the
+// permission bits the new file may have: the old group's bits were given to that group, and
+// are not handed to ours.
+mode_t GiveOldOwnership(int descriptor, const struct stat& old, mode_t mode) noexcept {
+    if (::fchown(descriptor, old.st_uid, old.st_gid) == 0 ||
+        ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0)
+        return mode;
+    return mode & ~static_cast<mode_t>(S_IRWXG);
+}
+
+// The shell's `>` opens the file itself, which the kernel refuses to a user who may not
+// write it (its mode, its owner, a read-only mount); a replacement would not be refused, so
+// the same question is asked first, with the effective ids that open() would use.
+void RefuseUnwritable(const std::string& path, const std::string& target) {
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail("write", path, errno);
+}
+
+// The rename is an entry of the folder: flushed too, so that a completed write survives a
+// power loss. A folder that cannot be opened for it is no reason to report a write that has
+// happened as failed; one that fails to flush is.
+void FlushFolderOf(const std::string& path, const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.Get() < 0) return;
+    if (::fsync(directory.Get()) != 0 && errno != EINVAL) Fail("write", path, errno);
 }
 
 // A terminal, a pipe or a device cannot be replaced (and renaming over /dev/null would be a
@@ -129,9 +151,10 @@ WriteResult ReplaceIfChanged(const std::string& path, std::string_view content) 
     if (exists && !S_ISREG(status.st_mode)) Fail("write", path, "not a regular file");
 
     const std::string target = exists ? ExistingTarget(path) : MissingTarget(path);
+    if (exists) RefuseUnwritable(path, target);
     if (exists && HoldsAlready(target, content)) return WriteResult::Unchanged;
     // The special bits stay with the old file: they were given to its content, not to ours.
-    const mode_t mode = exists ? status.st_mode & 0777 : 0666 & ~CurrentUmask();
+    mode_t mode = exists ? status.st_mode & 0777 : 0666 & ~CurrentUmask();
 
     // A name no one else holds (mkostemp opens it O_CREAT|O_EXCL, mode 0600, and tries
     // another name when one is taken), so that a file or a link already there is never
@@ -141,11 +164,12 @@ WriteResult ReplaceIfChanged(const std::string& path, std::string_view content) 
     if (file.Get() < 0) Fail("write", path, errno);
     TemporaryFile temporary(std::move(temporary_name));
     if (!WriteAll(file.Get(), content)) Fail("write", path, errno);
-    if (exists) GiveOldOwnership(file.Get(), status);
+    if (exists) mode = GiveOldOwnership(file.Get(), status, mode);
     // Flushed before the rename, so that a crash cannot leave the new name on lost data.
     if (::fchmod(file.Get(), mode) != 0 || ::fsync(file.Get()) != 0 || !file.Close()) Fail("write", path, errno);
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0) Fail("replace", path, errno);
     temporary.Renamed();
+    FlushFolderOf(path, target);
     return WriteResult::Written;
 }
 

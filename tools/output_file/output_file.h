@@ -2,11 +2,13 @@
 // holds the content is left untouched (its time stamp too, so nothing that depends on it
 // rebuilds). A changed one is written to a temporary file of its own beside it, readable only
 // by its owner until complete, given the old file's permission bits (a new one gets those of
-// any new file, 0666 less the umask) and, where we may give them, its owner and group, flushed to the disk and renamed over it in one step. An
-// output that is a symbolic link stays one: its target gets the new bytes. A failure leaves
-// the old output as it was and no temporary file behind, and nothing else in the folder is
-// touched. A terminal, a pipe or a device (/dev/null) is written in place, as the shell's `>`
-// would.
+// any new file, 0666 less the umask) and, where we may give them, its owner and group (where
+// the group may not be given, no group bits), flushed to the disk and renamed over it in one
+// step, and the folder is flushed after. An existing output the user may not write (its mode,
+// another user's file) is refused, as the shell's `>` refuses it. An output that is a
+// symbolic link stays one: its target gets the new bytes. A failure leaves the old output as
+// it was and no temporary file behind, and nothing else in the folder is touched. A terminal,
+// a pipe or a device (/dev/null) is written in place, as the shell's `>` would.
 #pragma once
 
 #include <stdexcept>

@@ -9,12 +9,6 @@ namespace vcl {
 
 namespace {
 
-bool Stores(const FormObject& object, std::string_view name) {
-    for (const FormProperty& property : object.Properties)
-        if (SameText(property.Name, name)) return true;
-    return false;
-}
-
 class TViewerLeniency final : public TReadLeniency {
 public:
     TViewerLeniency(std::vector<TLenientNote>& notes, const TDescriptionLayer& layer) : notes_(notes), layer_(layer) {}

@@ -22,10 +22,12 @@ constexpr TPropertyInfo StandInProperties[] = {
 
 }  // namespace
 
-// Its table does not go on to its ancestors': a stored Color, Font or event is the unknown
-// class's, and a reader notes it as a property the stand-in does not have.
-constinit const TClassInfo TStandIn::ClassInfo{
-    .Name = "TStandIn", .Parent = &TComponent::ClassInfo, .Properties = StandInProperties};
+// Its property lookup does not go on to its ancestors': a stored Color, Font or event is the
+// unknown class's, and a reader notes it as a property the stand-in does not have.
+constinit const TClassInfo TStandIn::ClassInfo{.Name = "TStandIn",
+                                               .Parent = &TWinControl::ClassInfo,
+                                               .Properties = StandInProperties,
+                                               .PropertyLookup = TPropertyLookup::OwnOnly};
 
 TStandIn::TStandIn(TComponent* owner, std::string_view stored_class_name)
     : TWinControl(owner), stored_class_name_(stored_class_name) {}

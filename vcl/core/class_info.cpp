@@ -38,7 +38,12 @@ const Entry* FindIn(const TClassInfo* info, std::span<const Entry> TClassInfo::*
 }  // namespace
 
 const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const noexcept {
-    return FindIn(this, &TClassInfo::Properties, name);
+    for (const TClassInfo* info = this; info; info = info->Parent) {
+        for (const TPropertyInfo& entry : info->Properties)
+            if (SameText(entry.Name, name)) return &entry;
+        if (info->PropertyLookup == TPropertyLookup::OwnOnly) break;
+    }
+    return nullptr;
 }
 
 const TFieldInfo* TClassInfo::FindField(std::string_view name) const noexcept {

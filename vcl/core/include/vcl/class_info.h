@@ -85,17 +85,23 @@ struct TMethodInfo {
     TMethodCode Code;
 };
 
+// Where a class's property lookup goes: on to its ancestors' tables, or its own table alone
+// (a class that stands for another one and publishes only what it takes of it).
+enum class TPropertyLookup : unsigned char { WithAncestors, OwnOnly };
+
 struct TClassInfo {
     std::string_view Name;
     const TClassInfo* Parent = nullptr;
     // The virtual constructor; nullptr for classes that are not created by name.
     TComponent* (*Create)(TComponent* owner) = nullptr;
     std::span<const TPropertyInfo> Properties = {};
+    TPropertyLookup PropertyLookup = TPropertyLookup::WithAncestors;
     std::span<const TFieldInfo> Fields = {};
     std::span<const TMethodInfo> Methods = {};
 
     bool InheritsFrom(const TClassInfo& ancestor) const noexcept;
-    // Searched from this class up to TObject; names compare without regard to case.
+    // Searched from this class up to TObject (properties: up to a class whose lookup is its
+    // own table alone); names compare without regard to case.
     const TPropertyInfo* FindProperty(std::string_view name) const noexcept;
     const TFieldInfo* FindField(std::string_view name) const noexcept;
     const TMethodInfo* FindMethod(std::string_view name) const noexcept;

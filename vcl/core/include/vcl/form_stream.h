@@ -103,6 +103,10 @@ struct FormObject {
     std::size_t SourceColumn = 0;
 };
 
+// Whether `object` itself stores the property `name`, names compared as the reader compares
+// them (ASCII case ignored): what a description says of an object before any class is known.
+bool Stores(const FormObject& object, std::string_view name);
+
 // Objects, lists and collections nested into each other; the root object is level 1.
 inline constexpr std::size_t MaxFormNesting = 64;
 
