@@ -49,9 +49,15 @@ protected:
     fs::path In(const std::string& name) const { return directory_ / name; }
 
     ToolRun Run(const std::vector<std::string>& arguments) const {
-        std::string command = "cd " + Quoted(directory_.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              Quoted(FormviewPath.string());
+        std::string command = Quoted(FormviewPath.string());
         for (const std::string& argument : arguments) command += " " + Quoted(argument);
+        return RunShell(command);
+    }
+
+    // `command` through the shell, in the directory, with no display.
+    ToolRun RunShell(const std::string& shell_command) const {
+        std::string command = "cd " + Quoted(directory_.string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY sh -c " +
+                              Quoted(shell_command);
         command += " >" + Quoted(In("stdout").string()) + " 2>" + Quoted(In("stderr").string());
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(In("stdout")), ReadFile(In("stderr"))};
@@ -202,6 +208,240 @@ TEST_F(FormviewTool, InheritedFormWithoutUnitSourceTakesTheAncestorThatHoldsItsI
         EXPECT_EQ(picture.size(), QSize(c.width, c.height));
         fs::remove(In("out.png"));
     }
+}
+
+struct AncestorPlaceCase {
+    std::string file;      // under data/ancestors
+    std::string ancestor;  // the report's "ancestor:" line's file under data/ancestors, "" for none
+    std::string err;       // a part of stderr, "" for an empty one
+};
+
+// The ancestor is looked for up to the repository's root (here the folder of project.dpr), by
+// the class a unit source names or by the components marked inherited; a form whose marked
+// components more than one description holds (OkButton: the base and an unrelated dialog) is
+// shown alone rather than over a stranger, as is one that marks none.
+TEST_F(FormviewTool, AncestorIsTheOneDescriptionThatFitsUpToTheRepositorysRoot) {
+    const fs::path root = Fixtures / "ancestors";
+    const std::vector<AncestorPlaceCase> cases = {
+        {"forms/child.dfm", "base.dfm", ""},
+        {"forms/declared.dfm", "base.dfm", ""},
+        {"forms/few.dfm", "", "the ancestor of TFewForm not found: 2 descriptions hold its inherited components ("},
+        {"forms/bare.dfm", "", "the ancestor of TBareForm not found (it marks no component inherited); shown alone"},
+    };
+    for (const AncestorPlaceCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ToolRun run = Run({"--report", (root / c.file).string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> ancestors;
+        std::istringstream out(run.out);
+        for (std::string line; std::getline(out, line);)
+            if (line.starts_with("ancestor: ")) ancestors.push_back(line.substr(10));
+        if (c.ancestor.empty()) {
+            EXPECT_TRUE(ancestors.empty()) << run.out;
+        } else {
+            EXPECT_EQ(ancestors, std::vector<std::string>{(root / c.ancestor).string()}) << run.out;
+        }
+        if (c.err.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        }
+    }
+}
+
+// Two revisions of one form; a case's NEW is OLD with one kind of change.
+const std::string OldForm = R"(object Form1: TForm1
+  Left = 0
+  Top = 0
+  Caption = 'Old'
+  ClientHeight = 120
+  ClientWidth = 200
+  PixelsPerInch = 96
+  object Button1: TButton
+    Left = 8
+    Top = 8
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+  end
+  object Panel1: TPanel
+    Left = 8
+    Top = 50
+    Width = 60
+    Height = 40
+  end
+end
+)";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+const std::string AddedPanel = "  object Panel3: TPanel\n    Left = 100\n    Top = 60\n    Width = 50\n    Height = 30\n  end\nend\n";
+const std::string RemovedPanel = "  object Panel1: TPanel\n    Left = 8\n    Top = 50\n    Width = 60\n    Height = 40\n  end\n";
+
+struct DiffCase {
+    std::string label;
+    std::string old_text;
+    std::string new_text;
+    std::vector<std::string> report;
+    int status;
+};
+
+TEST_F(FormviewTool, DiffReportListsEachChangeOnALineWithDiffsExitStatus) {
+    const std::string base = R"(object BaseForm: TBaseForm
+  ClientHeight = 100
+  ClientWidth = 160
+  PixelsPerInch = 96
+  object OkButton: TButton
+    Left = 8
+    Top = 60
+    Width = 75
+    Height = 25
+  end
+end
+)";
+    const std::string inherited_old = "inherited ChildForm: TChildForm\n  inherited OkButton: TButton\n  end\nend\n";
+    const std::string inherited_new =
+        "inherited ChildForm: TChildForm\n  inherited OkButton: TButton\n    Left = 16\n  end\nend\n";
+    const std::vector<DiffCase> cases = {
+        {"moved", OldForm, Replaced(OldForm, "Left = 8\n    Top = 8", "Left = 16\n    Top = 8"),
+         {"Button1: Left 8 -> 16"}, 1},
+        {"resized", OldForm, Replaced(OldForm, "Width = 75\n    Height = 25", "Width = 100\n    Height = 30"),
+         {"Button1: Width 75 -> 100", "Button1: Height 25 -> 30"}, 1},
+        {"added", OldForm, Replaced(OldForm, "  end\nend\n", "  end\n" + AddedPanel), {"+ Panel3: TPanel"}, 1},
+        {"removed", OldForm, Replaced(OldForm, RemovedPanel, ""), {"- Panel1: TPanel"}, 1},
+        {"properties changed, one of them newly stored", OldForm,
+         Replaced(OldForm, "Caption = 'OK'", "Caption = 'Fine'\n    Hint = 'Tip'"),
+         {"Button1: Caption 'OK' -> 'Fine'", "Button1: Hint (default) -> 'Tip'"}, 1},
+        {"put into another parent", OldForm,
+         Replaced(Replaced(OldForm, "    Height = 40\n  end\n", "    Height = 40\n" + std::string(
+                                                                  "    object Button1: TButton\n      Left = 8\n"
+                                                                  "      Top = 8\n      Width = 75\n      Height = 25\n"
+                                                                  "      Caption = 'OK'\n    end\n  end\n")),
+                  "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n"
+                  "    Caption = 'OK'\n  end\n",
+                  ""),
+         {"Button1: parent Form1 -> Panel1"}, 1},
+        {"equal but for the case of names and the layout of the text", OldForm,
+         Replaced(Replaced(OldForm, "object Button1: TButton", "object BUTTON1: TButton"), "  Caption = 'Old'",
+                  "    Caption   =   'Old'"),
+         {}, 0},
+        // Left is the ancestor's 8 in OLD, not a value newly stored.
+        {"inherited, compared over the ancestor", inherited_old, inherited_new, {"OkButton: Left 8 -> 16"}, 1},
+    };
+    for (const DiffCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::ofstream(In("base.dfm"), std::ios::binary) << base;
+        std::ofstream(In("old.dfm"), std::ios::binary) << c.old_text;
+        std::ofstream(In("new.dfm"), std::ios::binary) << c.new_text;
+        const ToolRun run = Run({"--diff", "--report", "old.dfm", "new.dfm"});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(Lines(run.out), c.report) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(FormviewTool, DiffFailsWithStatusTwo) {
+    std::ofstream(In("old.dfm"), std::ios::binary) << OldForm;
+    std::ofstream(In("bad.dfm"), std::ios::binary) << "this is no form\n";
+    const std::vector<FailureCase> cases = {
+        {"", {"--diff", "--report", "old.dfm", "bad.dfm"}, 2, "bad.dfm:1:"},
+        {"", {"--diff", "--report", "missing.dfm", "old.dfm"}, 2, "cannot read 'missing.dfm'"},
+        {"", {"--diff", "--png", "out.png", "old.dfm", "bad.dfm"}, 2, "bad.dfm:1:"},
+        {"", {"--diff", "old.dfm"}, 2, "--diff expects OLD and NEW"},
+        {"", {"--diff", "--png", "out.png", "--size", "10x10", "old.dfm", "old.dfm"}, 2, "--size is not for --diff"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const ToolRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(In("out.png")));
+    }
+}
+
+struct MarkCase {
+    std::string label;
+    int x;
+    int y;
+    QColor colour;
+};
+
+// OLD left, NEW right of an 8-pixel gap, each at its client size; a mark is a 2-pixel outline
+// inside the component's bounds.
+TEST_F(FormviewTool, DiffPictureShowsBothRevisionsWithTheChangesOutlined) {
+    std::string changed = Replaced(OldForm, "Left = 8\n    Top = 8", "Left = 16\n    Top = 8");
+    changed = Replaced(changed, RemovedPanel, "");
+    changed = Replaced(changed, "  end\nend\n", "  end\n" + AddedPanel);
+    changed = Replaced(changed, "ClientWidth = 200", "ClientWidth = 240");
+    std::ofstream(In("old.dfm"), std::ios::binary) << OldForm;
+    std::ofstream(In("new.dfm"), std::ios::binary) << changed;
+    const ToolRun run = Run({"--diff", "--png", "out.png", "old.dfm", "new.dfm"});
+    ASSERT_EQ(run.status, 1) << run.err;
+    const QImage picture(QString::fromStdString(In("out.png").string()));
+    ASSERT_EQ(picture.size(), QSize(200 + 8 + 240, 120));
+    const QColor blue(0x00, 0x60, 0xE0), red(0xD0, 0x00, 0x00), green(0x00, 0xA0, 0x00), grey(0x80, 0x80, 0x80);
+    const int right = 208;
+    const std::vector<MarkCase> cases = {
+        {"moved, where it was", 8, 20, blue},
+        {"moved, where it is", right + 16, 20, blue},
+        {"moved, the outline's right edge", right + 16 + 74, 20, blue},
+        {"removed", 9, 70, red},
+        {"added", right + 100, 75, green},
+        {"added, the outline's foot", right + 120, 60 + 29, green},
+        {"the gap", 203, 5, grey},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(picture.pixelColor(c.x, c.y), c.colour) << picture.pixelColor(c.x, c.y).name().toStdString();
+    }
+    // Inside the outlines, the controls themselves show.
+    EXPECT_NE(picture.pixelColor(right + 40, 20), blue);
+    EXPECT_NE(picture.pixelColor(30, 70), red);
+}
+
+// As README says to set them up: `git diff` shows binary forms as text through formconv, and
+// `git difftool` compares two revisions through formview. The repository's git reads no
+// configuration of the user's or the system's.
+TEST_F(FormviewTool, GitDiffsBinaryFormsThroughFormconvAndFormview) {
+    std::ofstream(In("repository.sh")) << R"(set -e
+export HOME="$PWD/home" XDG_CONFIG_HOME="$PWD/home/.config" GIT_CONFIG_NOSYSTEM=1
+mkdir -p home
+git init -q repo
+cd repo
+git config user.name Tester
+git config user.email tester@example.invalid
+echo '*.dfm diff=dfm' >.gitattributes
+git config diff.dfm.textconv "\"$FORMCONV\" --to-text"
+git config difftool.formview.cmd "\"$FORMVIEW\" --diff --report \"\$LOCAL\" \"\$REMOTE\""
+"$FORMCONV" --to-binary ../old.txt form.dfm
+git add .gitattributes form.dfm
+git commit -q -m old
+"$FORMCONV" --to-binary ../new.txt form.dfm
+)";
+    const std::string setup = "FORMCONV=" + Quoted(FORMCONV_PATH) + " FORMVIEW=" + Quoted(FormviewPath.string()) +
+                              " && export FORMCONV FORMVIEW && . ./repository.sh";
+    std::ofstream(In("old.txt"), std::ios::binary) << OldForm;
+    std::ofstream(In("new.txt"), std::ios::binary) << Replaced(OldForm, "Caption = 'OK'", "Caption = 'Fine'");
+    const ToolRun diff = RunShell(setup + " && git --no-pager diff");
+    ASSERT_EQ(diff.status, 0) << diff.err;
+    EXPECT_NE(diff.out.find("\n-    Caption = 'OK'\n+    Caption = 'Fine'\n"), std::string::npos) << diff.out;
+    EXPECT_EQ(diff.out.find("Binary files"), std::string::npos) << diff.out;
+
+    fs::remove_all(In("repo"));
+    const ToolRun difftool = RunShell(setup + " && git difftool --no-prompt --tool=formview");
+    ASSERT_EQ(difftool.status, 0) << difftool.err;
+    EXPECT_EQ(difftool.out, "Button1: Caption 'OK' -> 'Fine'\n") << difftool.err;
 }
 
 TEST_F(FormviewTool, ManPageNamesEveryOptionOfTheHelpAndNoOther) {

@@ -52,6 +52,8 @@ std::variant<Arguments, HelpWanted, UsageProblem> ParseArguments(const std::vect
             return HelpWanted{};
         } else if (argument == "--report") {
             parsed.Report = true;
+        } else if (argument == "--diff") {
+            parsed.Diff = true;
         } else if (is("--encoding")) {
             const auto name = value("--encoding");
             if (!name || name->empty()) return UsageProblem{"--encoding needs a NAME"};
@@ -71,6 +73,8 @@ std::variant<Arguments, HelpWanted, UsageProblem> ParseArguments(const std::vect
             return UsageProblem{"unknown option '" + std::string(argument) + "'"};
         }
     }
+    if (parsed.Diff && files.size() != 2) return UsageProblem{"--diff expects OLD and NEW"};
+    if (parsed.Diff && parsed.RenderSize) return UsageProblem{"--size is not for --diff"};
     if (files.empty()) return UsageProblem{"expected a FILE"};
     if (parsed.RenderSize && !parsed.Png) return UsageProblem{"--size is for --png"};
     parsed.File = files.front();

@@ -7,6 +7,7 @@
 
 #include "arguments.h"
 #include "description_layers.h"
+#include "diff_view.h"
 #include "form_files.h"
 #include "live_view.h"
 #include "output_file.h"
@@ -48,6 +49,10 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
     } catch (const vcl::EEncodingError& error) {
         return UsageFailure(error.Message());
     }
+    if (arguments.Diff)
+        return formview::RunDiff({arguments.File, arguments.Ancestors.front(), code_page.get(), arguments.Report,
+                                  arguments.Png},
+                                 program_path);
     std::optional<formview::DescriptionChain> chain;
     try {
         chain = formview::LoadChain(arguments.File, arguments.Ancestors, code_page.get());
@@ -64,9 +69,10 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
                       << " (--encoding names another)\n";
     if (!chain->MissingAncestor.empty() && (arguments.Report || arguments.Png))
         std::cerr << "formview: " << chain->Layers.back().File << ": " << chain->MissingAncestor
-                  << " not found; shown alone\n";
+                  << "; shown alone\n";
     // A report alone needs no display: the model reads without one.
     if (arguments.Report && !arguments.Png) {
+        formview::PrintAncestors(*chain, std::cout);
         formview::PrintReport(formview::MakeView(*chain).Notes, std::cout);
         return Success;
     }
@@ -80,6 +86,7 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
     try {
         if (arguments.Png) {
             const formview::View view = formview::MakeView(*chain);
+            if (arguments.Report) formview::PrintAncestors(*chain, std::cout);
             if (arguments.Report) formview::PrintReport(view.Notes, std::cout);
             return RenderPng(view, arguments);
         }
