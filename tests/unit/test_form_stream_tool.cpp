@@ -213,9 +213,8 @@ struct UsageCase {
 
 TEST_F(FormconvTool, UsageErrorsPrintTheUsageAndExitWithTwo) {
     const UsageCase cases[] = {
-        {{}, "expected INPUT and OUTPUT"},
-        {{"a"}, "expected INPUT and OUTPUT"},
-        {{"a", "b", "c"}, "expected INPUT and OUTPUT"},
+        {{}, "expected INPUT [OUTPUT]"},
+        {{"a", "b", "c"}, "expected INPUT [OUTPUT]"},
         {{"--to-bin", "a", "b"}, "unknown option '--to-bin'"},
         {{"--to-text", "--to-binary", "a", "b"}, "--to-binary and --to-text exclude each other"},
         {{"--to-text", "--resource", "a", "b"}, "--resource is for binary OUTPUT, not --to-text"},
@@ -224,13 +223,13 @@ TEST_F(FormconvTool, UsageErrorsPrintTheUsageAndExitWithTwo) {
         const ToolRun run = Formconv(c.arguments);
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_EQ(run.err, std::string("formconv: ") + c.problem +
-                               "\nusage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT\n");
+                               "\nusage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]\n");
     }
     EXPECT_EQ(Files(), std::vector<std::string>{});
 
     const ToolRun help = Formconv({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]\n")) << help.out;
     EXPECT_NE(help.out.find("With --resource it is the resource entry"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
@@ -335,6 +334,11 @@ TEST_F(FormconvTool, DashIsStandardInputAndStandardOutput) {
     const ToolRun file_to_stdout = Formconv({In("form.txt"), "-"});
     EXPECT_EQ(file_to_stdout.out, binary);
     EXPECT_FALSE(fs::exists(In("-"))) << "no file named '-'";
+    // Without OUTPUT, as git runs a textconv driver.
+    const ToolRun textconv = Formconv({"--to-text", In("form.bin")});
+    EXPECT_EQ(textconv.status, 0) << textconv.err;
+    EXPECT_EQ(textconv.out, SampleText);
+    EXPECT_EQ(Formconv({In("form.txt")}).out, binary);
 
     const ToolRun failed = Formconv({"-", "-"}, "object Form1: TForm1\n  Left 5\nend\n");
     EXPECT_EQ(failed.status, 1);

@@ -1,4 +1,4 @@
-// formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT
+// formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]
 // formconv --check [--root CLASS=BASE]... FILE...   (form_check.h)
 // Converts a form description between its text form and the binary stream, bare or in the
 // resource entry that the designer saves (resource_entry.h). The direction follows from INPUT
@@ -29,7 +29,7 @@ enum class Direction { ToBinary, ToText };
 enum ExitStatus { Success = 0, ConversionFailed = 1, UsageError = 2 };
 
 constexpr std::string_view Usage =
-    "usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT";
+    "usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]";
 
 constexpr std::string_view Help =
     "Converts a form description between its text form and its binary stream.\n"
@@ -47,7 +47,8 @@ constexpr std::string_view Help =
     "code page as iconv names it (cp1251, cp1252, latin1, ...; `iconv -l` lists them). For a\n"
     "binary INPUT, --encoding is the code page of its 8-bit strings (Latin-1 without it).\n"
     "\"-\" as INPUT reads standard input, as OUTPUT writes standard output (text only, when\n"
-    "standard output is a terminal).\n"
+    "standard output is a terminal); without OUTPUT, the result goes to standard output, as a\n"
+    "textconv driver of git needs (formconv --to-text FILE).\n"
     "OUTPUT is left untouched when it already holds the result, and is never changed\n"
     "when the conversion fails. Exit status: 0 done, 1 conversion failed, 2 usage error.\n";
 
@@ -170,7 +171,8 @@ int main(int argc, char** argv) {
             return UsageFailure("--to-binary and --to-text exclude each other");
         arguments.ChosenDirection = direction;
     }
-    if (arguments.Files.size() != 2) return UsageFailure("expected INPUT and OUTPUT");
+    if (arguments.Files.empty() || arguments.Files.size() > 2) return UsageFailure("expected INPUT [OUTPUT]");
+    if (arguments.Files.size() == 1) arguments.Files.emplace_back(form_input::StandardStreamName);
     if (arguments.ChosenDirection == Direction::ToText && arguments.Binary == BinaryOutput::ResourceEntry)
         return UsageFailure("--resource is for binary OUTPUT, not --to-text");
     const std::string& input = arguments.Files[0];
