@@ -223,7 +223,8 @@ TEST_F(FormconvTool, UsageErrorsPrintTheUsageAndExitWithTwo) {
         const ToolRun run = Formconv(c.arguments);
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_EQ(run.err, std::string("formconv: ") + c.problem +
-                               "\nusage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]\n");
+                               "\nusage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]\n"
+                               "       formconv [--to-binary [--resource] | --to-text] [--encoding NAME] --output-dir DIR FILE...\n");
     }
     EXPECT_EQ(Files(), std::vector<std::string>{});
 

@@ -11,7 +11,8 @@ namespace formview {
 
 inline constexpr std::string_view Usage =
     "usage: formview [--encoding NAME] [--png OUT [--size WxH]] [--report] FILE [ANCESTOR...]\n"
-    "       formview --diff [--encoding NAME] [--png OUT] [--report] OLD NEW";
+    "       formview --diff [--encoding NAME] [--png OUT] [--report] OLD NEW\n"
+    "       formview [--encoding NAME] --png-dir DIR [--size WxH] FILE...";
 
 inline constexpr std::string_view Help =
     "Shows a form description in a window, with the layer's own controls, and every class the\n"
@@ -46,6 +47,9 @@ inline constexpr std::string_view Help =
     "                changed); with --report the changes on standard output, one a line\n"
     "                (\"+ Label3: TLabel\", \"Button1: Left 8 -> 16\"); exit status 0 the same, 1\n"
     "                they differ, 2 trouble, as diff's\n"
+    "  --png-dir DIR renders each FILE, as --png does, to DIR/NAME.png (NAME being FILE's name\n"
+    "                without its extension), all in one run; a FILE that fails does not stop the\n"
+    "                others, and the exit status is then 1; a terminal shows the run's progress\n"
     "  --help        prints this\n"
     "Exit status: 0 shown or rendered (stand-ins are no error), 1 FILE is no form description or\n"
     "OUT cannot be written, 2 usage error.\n";
@@ -61,6 +65,7 @@ struct Arguments {
     std::optional<Size> RenderSize;
     bool Report = false;
     bool Diff = false;  // File is OLD, the one Ancestors entry NEW
+    std::optional<std::string> PngDir;  // File and Ancestors are all FILEs, each rendered into it
     std::string File;
     std::vector<std::string> Ancestors;
 };

@@ -8,6 +8,7 @@
 #include "arguments.h"
 #include "description_layers.h"
 #include "diff_view.h"
+#include "png_dir.h"
 #include "form_files.h"
 #include "live_view.h"
 #include "output_file.h"
@@ -49,6 +50,7 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
     } catch (const vcl::EEncodingError& error) {
         return UsageFailure(error.Message());
     }
+    if (arguments.PngDir) return formview::RenderMany(arguments, code_page.get(), program_path);
     if (arguments.Diff)
         return formview::RunDiff({arguments.File, arguments.Ancestors.front(), code_page.get(), arguments.Report,
                                   arguments.Png},
