@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,12 @@ std::string ReadFile(const fs::path& path) {
     return content.str();
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+// For the shell: a single quote inside ends the quoting, is escaped, and starts it again.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
 
 // A fresh directory per test, removed afterwards; formview runs inside it, with no display.
 class FormviewTool : public testing::Test {
@@ -442,6 +448,36 @@ git commit -q -m old
     const ToolRun difftool = RunShell(setup + " && git difftool --no-prompt --tool=formview");
     ASSERT_EQ(difftool.status, 0) << difftool.err;
     EXPECT_EQ(difftool.out, "Button1: Caption 'OK' -> 'Fine'\n") << difftool.err;
+}
+
+// Many files in one run: each picture as --png makes it, a file that fails named with its place
+// while the others go on, and the progress only where standard error is a terminal.
+TEST_F(FormviewTool, PngDirRendersEachFileAndGoesOnAfterOneThatFails) {
+    fs::create_directories(In("pictures"));
+    std::ofstream(In("bad.dfm"), std::ios::binary) << "this is no form\n";
+    const std::string form = (Fixtures / "unknowns.dfm").string();
+    const std::string frame = (Fixtures / "frame.dfm").string();
+    const ToolRun run = Run({"--png-dir", "pictures", form, "bad.dfm", frame});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("bad.dfm:1:")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(QImage(QString::fromStdString(In("pictures/unknowns.png").string())).size(), QSize(200, 120));
+    EXPECT_EQ(QImage(QString::fromStdString(In("pictures/frame.png").string())).size(), QSize(150, 90));
+    EXPECT_FALSE(fs::exists(In("pictures/bad.png")));
+
+    const ToolRun sized = Run({"--png-dir=pictures", "--size", "64x48", form});
+    EXPECT_EQ(sized.status, 0) << sized.err;
+    EXPECT_EQ(sized.err, "");
+    EXPECT_EQ(QImage(QString::fromStdString(In("pictures/unknowns.png").string())).size(), QSize(64, 48));
+
+    // script(1) gives the run a terminal for its standard streams.
+    const ToolRun on_terminal = RunShell("script -qec " + Quoted(Quoted(FormviewPath.string()) + " --png-dir pictures " + form + " " + frame) + " /dev/null");
+    EXPECT_EQ(on_terminal.status, 0) << on_terminal.err;
+    EXPECT_NE(on_terminal.out.find("[2/2] " + frame), std::string::npos) << on_terminal.out;
+
+    const ToolRun usage = Run({"--png-dir", "pictures", "--report", form});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_NE(usage.err.find("--png-dir takes neither --png, --diff nor --report"), std::string::npos) << usage.err;
 }
 
 TEST_F(FormviewTool, ManPageNamesEveryOptionOfTheHelpAndNoOther) {

@@ -347,6 +347,40 @@ TEST_F(FormconvTool, DashIsStandardInputAndStandardOutput) {
     EXPECT_EQ(failed.out, "");
 }
 
+// Each FILE into the folder under its own name, whichever way it converts; one that fails, or
+// that would write over another's output or over itself, is named and the others go on.
+TEST_F(FormconvTool, OutputDirConvertsEachFileAndGoesOnAfterOneThatFails) {
+    WriteFile(In("form.txt"), SampleText);
+    ASSERT_EQ(Formconv({In("form.txt"), In("form.bin")}).status, 0);
+    const std::string binary = ReadFile(In("form.bin"));
+    fs::create_directories(In("in/same"));
+    fs::create_directories(In("out"));
+    WriteFile(In("in/a.dfm"), SampleText);
+    WriteFile(In("in/bad.dfm"), "object Form1: TForm1\n  Left 5\nend\n");
+    WriteFile(In("in/c.dfm"), binary);
+    WriteFile(In("in/same/a.dfm"), SampleText);
+    WriteFile(In("out/self.dfm"), SampleText);
+    const ToolRun run = Formconv({"--output-dir", In("out"), In("in/a.dfm"), In("in/bad.dfm"), In("in/c.dfm"),
+                                  In("in/same/a.dfm"), In("out/self.dfm")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(ReadFile(In("out/a.dfm")), binary);
+    EXPECT_EQ(ReadFile(In("out/c.dfm")), SampleText);
+    EXPECT_FALSE(fs::exists(In("out/bad.dfm")));
+    EXPECT_EQ(ReadFile(In("out/self.dfm")), SampleText);
+    EXPECT_EQ(run.err, In("in/bad.dfm").string() + ":2:8: expected '=' but found '5'\n" +
+                           "formconv: " + In("in/same/a.dfm").string() + ": has the name of " + In("in/a.dfm").string() +
+                           ", written to " + In("out/a.dfm").string() + " already; not written\n" +
+                           "formconv: " + In("out/self.dfm").string() + ": would write over itself as " +
+                           In("out/self.dfm").string() + "; name another folder\n");
+
+    const ToolRun all_good = Formconv({"--output-dir=" + In("out").string(), In("in/c.dfm")});
+    EXPECT_EQ(all_good.status, 0) << all_good.err;
+    EXPECT_EQ(all_good.err, "");
+    const ToolRun no_folder = Formconv({"--output-dir", In("in/a.dfm"), In("in/c.dfm")});
+    EXPECT_EQ(no_folder.status, 2);
+    EXPECT_TRUE(no_folder.err.starts_with("formconv: --output-dir wants a folder")) << no_folder.err;
+}
+
 TEST_F(FormconvTool, BinaryOutputToATerminalIsRefused) {
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(terminal, 0);
