@@ -480,6 +480,57 @@ TEST_F(FormviewTool, PngDirRendersEachFileAndGoesOnAfterOneThatFails) {
     EXPECT_NE(usage.err.find("--png-dir takes neither --png, --diff nor --report"), std::string::npos) << usage.err;
 }
 
+// The desktop's view of form descriptions, from the files the tools install: the type, known by
+// name and by the binary stream's first bytes (bare, or in the designer's resource entry); the
+// desktop entry that opens it; and the thumbnailer, its Exec line run as a file manager runs it.
+TEST_F(FormviewTool, TheDesktopKnowsFormDescriptionsAndShowsThumbnailsOfThem) {
+    const fs::path desktop = fs::path(FORMVIEW_SOURCE_DIR) / "desktop";
+    const ToolRun entry = RunShell("desktop-file-validate " + Quoted((desktop / "org.framehost.formview.desktop").string()));
+    EXPECT_EQ(entry.status, 0) << entry.out << entry.err;
+    EXPECT_EQ(entry.out + entry.err, "");
+    const std::string desktop_entry = ReadFile(desktop / "org.framehost.formview.desktop");
+    EXPECT_NE(desktop_entry.find("\nMimeType=application/x-form-description;\n"), std::string::npos) << desktop_entry;
+
+    fs::create_directories(In("share/mime/packages"));
+    fs::copy_file(desktop / "framehost-form-description.xml", In("share/mime/packages/framehost-tools.xml"));
+    const std::string data_dirs = "XDG_DATA_HOME=\"$PWD/share\" XDG_DATA_DIRS=\"$PWD/share:/usr/share\" ";
+    const ToolRun database = RunShell(data_dirs + "update-mime-database share/mime");
+    ASSERT_EQ(database.status, 0) << database.err;
+    EXPECT_EQ(database.out + database.err, "");
+    std::ofstream(In("text.dfm"), std::ios::binary) << ReadFile(Fixtures / "unknowns.dfm");
+    std::ofstream(In("bare.bin"), std::ios::binary) << std::string("TPF0\x05TForm\x00\x00", 12);
+    std::ofstream(In("entry.bin"), std::ios::binary)
+        << std::string("\xFF\x0A\x00\xFF\x07\x00\x30\x10\x0C\x00\x00\x00TPF0\x05TForm\x00\x00", 24);
+    std::ofstream(In("other.bin"), std::ios::binary) << std::string("TPF1\x05TForm\x00\x00", 12);
+    const ToolRun types = RunShell(data_dirs + "gio info -a standard::content-type text.dfm bare.bin entry.bin other.bin"
+                                               " | sed -n 's/^ *standard::content-type: //p'");
+    ASSERT_EQ(types.status, 0) << types.err;
+    EXPECT_EQ(Lines(types.out), (std::vector<std::string>{"application/x-form-description", "application/x-form-description",
+                                                          "application/x-form-description", "application/octet-stream"}));
+
+    // %s the size, %i the input's path, %u its URI, %o the output; formview is found on PATH.
+    const std::string thumbnailer = ReadFile(desktop / "org.framehost.formview.thumbnailer");
+    std::smatch exec;
+    ASSERT_TRUE(std::regex_search(thumbnailer, exec, std::regex("\nExec=([^\n]*)\n"))) << thumbnailer;
+    struct ThumbnailCase {
+        int size;
+        QSize picture;
+    };
+    for (const ThumbnailCase& c : {ThumbnailCase{64, {64, 38}}, ThumbnailCase{128, {128, 76}},
+                                   ThumbnailCase{256, {200, 120}}}) {
+        SCOPED_TRACE(c.size);
+        std::string command = exec[1].str();
+        command = std::regex_replace(command, std::regex("%s"), std::to_string(c.size));
+        command = std::regex_replace(command, std::regex("%i"), Quoted(In("text.dfm").string()));
+        command = std::regex_replace(command, std::regex("%u"), Quoted("file://" + In("text.dfm").string()));
+        command = std::regex_replace(command, std::regex("%o"), Quoted(In("thumbnail.png").string()));
+        const ToolRun run = RunShell("PATH=" + Quoted(FormviewPath.parent_path().string()) + ":\"$PATH\" " + command);
+        ASSERT_EQ(run.status, 0) << command << '\n' << run.err;
+        EXPECT_EQ(QImage(QString::fromStdString(In("thumbnail.png").string())).size(), c.picture);
+        fs::remove(In("thumbnail.png"));
+    }
+}
+
 TEST_F(FormviewTool, ManPageNamesEveryOptionOfTheHelpAndNoOther) {
     const ToolRun help = Run({"--help"});
     ASSERT_EQ(help.status, 0) << help.err;

@@ -62,6 +62,11 @@ std::variant<Arguments, HelpWanted, UsageProblem> ParseArguments(const std::vect
             const auto out = value("--png");
             if (!out || out->empty()) return UsageProblem{"--png needs an OUT file"};
             parsed.Png = std::string(*out);
+        } else if (is("--thumbnail")) {
+            const auto size = value("--thumbnail");
+            parsed.Thumbnail = size ? Dimension(*size) : std::nullopt;
+            if (!parsed.Thumbnail)
+                return UsageProblem{"--thumbnail wants a SIZE from 1 to " + std::to_string(vcl::LargestPicture)};
         } else if (is("--png-dir")) {
             const auto dir = value("--png-dir");
             if (!dir || dir->empty()) return UsageProblem{"--png-dir needs a DIR"};
@@ -81,6 +86,8 @@ std::variant<Arguments, HelpWanted, UsageProblem> ParseArguments(const std::vect
     if (parsed.Diff && parsed.RenderSize) return UsageProblem{"--size is not for --diff"};
     if (parsed.PngDir && (parsed.Png || parsed.Diff || parsed.Report))
         return UsageProblem{"--png-dir takes neither --png, --diff nor --report"};
+    if (parsed.Thumbnail && (!parsed.Png || parsed.Diff || parsed.RenderSize))
+        return UsageProblem{"--thumbnail is for --png, without --size or --diff"};
     if (files.empty()) return UsageProblem{"expected a FILE"};
     if (parsed.RenderSize && !parsed.Png && !parsed.PngDir) return UsageProblem{"--size is for --png"};
     parsed.File = files.front();

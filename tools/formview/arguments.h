@@ -47,6 +47,8 @@ inline constexpr std::string_view Help =
     "                changed); with --report the changes on standard output, one a line\n"
     "                (\"+ Label3: TLabel\", \"Button1: Left 8 -> 16\"); exit status 0 the same, 1\n"
     "                they differ, 2 trouble, as diff's\n"
+    "  --thumbnail SIZE  with --png, scales the picture down (never up) to fit SIZE by SIZE\n"
+    "                pixels, its proportions kept, as a file manager's thumbnail\n"
     "  --png-dir DIR renders each FILE, as --png does, to DIR/NAME.png (NAME being FILE's name\n"
     "                without its extension), all in one run; a FILE that fails does not stop the\n"
     "                others, and the exit status is then 1; a terminal shows the run's progress\n"
@@ -65,7 +67,8 @@ struct Arguments {
     std::optional<Size> RenderSize;
     bool Report = false;
     bool Diff = false;  // File is OLD, the one Ancestors entry NEW
-    std::optional<std::string> PngDir;  // File and Ancestors are all FILEs, each rendered into it
+    std::optional<std::string> PngDir;
+    std::optional<int> Thumbnail;  // with Png: the picture's largest side  // File and Ancestors are all FILEs, each rendered into it
     std::string File;
     std::vector<std::string> Ancestors;
 };

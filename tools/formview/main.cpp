@@ -9,6 +9,7 @@
 #include "description_layers.h"
 #include "diff_view.h"
 #include "png_dir.h"
+#include "thumbnail.h"
 #include "form_files.h"
 #include "live_view.h"
 #include "output_file.h"
@@ -86,6 +87,7 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
         ~Uninstall() { vcl::Application = nullptr; }
     } uninstall;
     try {
+        if (arguments.Png && arguments.Thumbnail) return formview::RenderThumbnail(*chain, arguments);
         if (arguments.Png) {
             const formview::View view = formview::MakeView(*chain);
             if (arguments.Report) formview::PrintAncestors(*chain, std::cout);
