@@ -83,10 +83,9 @@ SideMarks MarksOf(const std::vector<ComponentChange>& changes) {
 }
 
 // The control a change's name (NAME, or FRAME.NAME inside an inline frame) stands for in `view`.
-const vcl::TControl* ControlNamed(const View& view, const std::string& name) {
+const vcl::TControl* ControlNamed(const View& view, RootKind kind, const std::string& name) {
     const vcl::TComponent* owner = view.Form.get();
-    if (owner->ComponentCount() == 1 && dynamic_cast<const vcl::TFrame*>(owner->Components(0)))
-        owner = owner->Components(0);  // a frame's root, shown inside a form
+    if (kind == RootKind::Frame) owner = owner->Components(0);  // the frame's root, shown inside a form
     if (vcl::SameTextAscii(owner->Name(), name)) return dynamic_cast<const vcl::TControl*>(owner);
     const vcl::TComponent* found = nullptr;
     for (std::size_t start = 0; owner;) {
@@ -99,9 +98,9 @@ const vcl::TControl* ControlNamed(const View& view, const std::string& name) {
     return dynamic_cast<const vcl::TControl*>(found);
 }
 
-void Mark(const View& view, const std::map<std::string, vcl::TChangeMark>& marks) {
+void Mark(const View& view, const DescriptionChain& chain, const std::map<std::string, vcl::TChangeMark>& marks) {
     for (const auto& [name, kind] : marks) {
-        const vcl::TControl* control = ControlNamed(view, name);
+        const vcl::TControl* control = ControlNamed(view, KindOfRoot(chain), name);
         if (!control) continue;  // left out, as a component without bounds is
         if (control == view.Form.get()) {
             vcl::MarkChange(*view.Form, 0, 0, view.Form->ClientWidth(), view.Form->ClientHeight(), kind);
@@ -175,8 +174,8 @@ int RunDiff(const DiffInput& input, const char* program_path) {
         old_view.Form->Show();
         new_view.Form->Show();
         const SideMarks marks = MarksOf(changes);
-        Mark(old_view, marks.Old);
-        Mark(new_view, marks.New);
+        Mark(old_view, *old_chain, marks.Old);
+        Mark(new_view, *new_chain, marks.New);
         if (input.Png) {
             tools::ReplaceIfChanged(*input.Png, vcl::RenderSideBySideToPng(*old_view.Form, *new_view.Form));
             return status;
