@@ -16,6 +16,7 @@
 #include "vcl/qt_platform.h"
 #include "vcl/qt_viewer.h"
 #include "view.h"
+#include "viewer_application.h"
 
 namespace formview {
 
@@ -157,12 +158,7 @@ int RunDiff(const DiffInput& input, const char* program_path) {
     if (input.Report && !input.Png) return status;
 
     if (input.Png) vcl::UseOffscreenDisplay();
-    const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform(program_path);
-    vcl::TApplication application(*platform, "formview");
-    vcl::Application = &application;
-    struct Uninstall {
-        ~Uninstall() { vcl::Application = nullptr; }
-    } uninstall;
+    ViewerApplication viewer(program_path);
     try {
         const View old_view = MakeView(*old_chain);
         const View new_view = MakeView(*new_chain);
@@ -180,8 +176,8 @@ int RunDiff(const DiffInput& input, const char* program_path) {
             tools::ReplaceIfChanged(*input.Png, vcl::RenderSideBySideToPng(*old_view.Form, *new_view.Form));
             return status;
         }
-        const DiffWindows windows(application, old_view, new_view);
-        platform->RunMessageLoop();
+        const DiffWindows windows(viewer.Application(), old_view, new_view);
+        viewer.Platform().RunMessageLoop();
         return status;
     } catch (const tools::OutputFileError& error) {
         std::cerr << "formview: " << error.what() << '\n';

@@ -15,6 +15,7 @@
 #include "vcl/qt_platform.h"
 #include "vcl/qt_viewer.h"
 #include "view.h"
+#include "viewer_application.h"
 
 namespace formview {
 
@@ -69,12 +70,7 @@ int RenderMany(const Arguments& arguments, vcl::TCodePage* code_page, const char
     files.insert(files.end(), arguments.Ancestors.begin(), arguments.Ancestors.end());
 
     vcl::UseOffscreenDisplay();
-    const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform(program_path);
-    vcl::TApplication application(*platform, "formview");
-    vcl::Application = &application;
-    struct Uninstall {
-        ~Uninstall() { vcl::Application = nullptr; }
-    } uninstall;
+    const ViewerApplication viewer(program_path);
 
     form_input::OutputFolder folder(*arguments.PngDir, ".png");
     form_input::Progress progress(std::cerr, files.size());

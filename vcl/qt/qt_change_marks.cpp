@@ -1,15 +1,14 @@
 // Change marks are widgets of their own over the form's window, so that a picture of the
 // window, and the window on a desktop, show them alike.
-#include <QBuffer>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
 #include <cassert>
 
+#include "form_picture.h"
 #include "vcl/custom_form.h"
 #include "vcl/qt_change_marks.h"
 #include "vcl/qt_viewer.h"
@@ -70,14 +69,6 @@ private:
     QColor colour_;
 };
 
-QImage ClientPicture(TCustomForm& form) {
-    QWidget& window = WindowOf(form);
-    const QSize size(std::clamp(form.ClientWidth(), 1, LargestPicture),
-                     std::clamp(form.ClientHeight(), 1, LargestPicture));
-    if (window.size() != size) window.resize(size);
-    return window.grab(QRect(QPoint(0, 0), size)).toImage();
-}
-
 }  // namespace
 
 void MarkChange(TCustomForm& form, int left, int top, int width, int height, TChangeMark kind) {
@@ -89,8 +80,8 @@ void MarkChange(TCustomForm& form, int left, int top, int width, int height, TCh
 }
 
 std::string RenderSideBySideToPng(TCustomForm& left, TCustomForm& right) {
-    const QImage left_picture = ClientPicture(left);
-    const QImage right_picture = ClientPicture(right);
+    const QImage left_picture = PictureOf(left);
+    const QImage right_picture = PictureOf(right);
     QImage both(left_picture.width() + SideBySideGap + right_picture.width(),
                 std::max(left_picture.height(), right_picture.height()), QImage::Format_RGB32);
     both.fill(QColor(0x80, 0x80, 0x80));
@@ -99,11 +90,7 @@ std::string RenderSideBySideToPng(TCustomForm& left, TCustomForm& right) {
         painter.drawImage(0, 0, left_picture);
         painter.drawImage(left_picture.width() + SideBySideGap, 0, right_picture);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    both.save(&buffer, "PNG");
-    return bytes.toStdString();
+    return EncodePng(both);
 }
 
 }  // namespace vcl

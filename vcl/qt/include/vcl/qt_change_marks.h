@@ -15,7 +15,7 @@ enum class TChangeMark { Added, Removed, MovedOrResized, PropertiesChanged };
 // changed. The outline stays until the form goes. The form is shown.
 void MarkChange(TCustomForm& form, int left, int top, int width, int height, TChangeMark kind);
 
-// The two forms' client areas as they paint now (as RenderToPng takes each), `left` then
+// The two forms' pictures as RenderToPng takes each, `left` then
 // `right`, a narrow grey gap between them, as the bytes of one PNG file; the shorter is padded
 // with the gap's grey below. Both forms are shown.
 std::string RenderSideBySideToPng(TCustomForm& left, TCustomForm& right);
