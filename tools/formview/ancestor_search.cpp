@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,12 +139,14 @@ bool MayHoldNames(const std::string& file, const std::vector<std::string>& names
         const form_input::InputFile input(file);
         const std::string_view bytes = input.Bytes();
         if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
-        const auto same = [](char a, char b) { return vcl::AsciiToUpper(a) == vcl::AsciiToUpper(b); };
-        const auto hash = [](char c) { return std::hash<char>{}(vcl::AsciiToUpper(c)); };
+        // Names compare regardless of ASCII case: one upper-case copy, then plain searches in it.
+        std::string upper(bytes);
+        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
         return std::ranges::all_of(names, [&](const std::string& name) {
             if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
-            const std::boyer_moore_horspool_searcher searcher(name.begin(), name.end(), hash, same);
-            return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
+            std::string upper_name = name;
+            for (char& c : upper_name) c = vcl::AsciiToUpper(c);
+            return upper.find(upper_name) != std::string::npos;
         });
     } catch (const form_input::FileError&) {
         return false;
