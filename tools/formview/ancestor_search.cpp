@@ -1,6 +1,7 @@
 #include "ancestor_search.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -86,6 +87,27 @@ std::optional<vcl::FormObject> ReadSkeleton(const std::string& file) {
     return std::nullopt;
 }
 
+// Whether `text` holds `name` in any ASCII case. Most of a folder's files hold none of the names
+// looked for, so the search goes from one place of the first letter (either case, found by
+// memchr) to the next, and compares the rest only there.
+bool ContainsIgnoringCase(std::string_view text, std::string_view name) {
+    if (name.empty()) return true;
+    const auto found_from = [&](char first) {
+        const char* at = text.data();
+        const char* const end = text.data() + text.size();
+        while (static_cast<std::size_t>(end - at) >= name.size()) {
+            at = static_cast<const char*>(std::memchr(at, first, static_cast<std::size_t>(end - at) - name.size() + 1));
+            if (!at) return false;
+            if (vcl::SameTextAscii(std::string_view(at, name.size()), name)) return true;
+            ++at;
+        }
+        return false;
+    };
+    const char upper = vcl::AsciiToUpper(name[0]);
+    const char lower = vcl::AsciiToLower(name[0]);
+    return found_from(upper) || (lower != upper && found_from(lower));
+}
+
 template <typename Value>
 struct Cached {
     Stamp ReadAt;
@@ -139,14 +161,9 @@ bool MayHoldNames(const std::string& file, const std::vector<std::string>& names
         const form_input::InputFile input(file);
         const std::string_view bytes = input.Bytes();
         if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
-        // Names compare regardless of ASCII case: one upper-case copy, then plain searches in it.
-        std::string upper(bytes);
-        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
         return std::ranges::all_of(names, [&](const std::string& name) {
             if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
-            std::string upper_name = name;
-            for (char& c : upper_name) c = vcl::AsciiToUpper(c);
-            return upper.find(upper_name) != std::string::npos;
+            return ContainsIgnoringCase(bytes, name);
         });
     } catch (const form_input::FileError&) {
         return false;
