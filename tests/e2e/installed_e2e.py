@@ -40,7 +40,10 @@ def expected_files(prefix, desktop_id, packages=PACKAGES):
                       f"share/icons/hicolor/32x32/apps/{desktop_id}.png",
                       f"share/metainfo/{desktop_id}.metainfo.xml", "share/man/man1/framehost.1.gz"],
         "framehost-tools": ["bin/formconv", "bin/formview", "bin/rescomp", "share/man/man1/formconv.1.gz",
-                            "share/man/man1/formview.1.gz", "share/man/man1/rescomp.1.gz"],
+                            "share/man/man1/formview.1.gz", "share/man/man1/rescomp.1.gz",
+                            "share/applications/org.framehost.formview.desktop",
+                            "share/thumbnailers/org.framehost.formview.thumbnailer",
+                            "share/mime/packages/framehost-tools.xml"],
     }
     prefix = prefix.strip("/")
     return sorted(f"{prefix}/{path}" for package in packages

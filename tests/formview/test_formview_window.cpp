@@ -300,3 +300,27 @@ TEST(FormviewWindow, AViewersKeysCloseItAndEndTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's title names the ancestor's file applied, or says why none was.
+TEST(FormviewWindow, TitleNamesTheAncestorApplied) {
+    const fs::path forms = fs::path(ANCESTOR_FIXTURES) / "forms";
+    const std::unique_ptr<vcl::TPlatform> platform = vcl::CreatePlatform("formview");
+    vcl::TApplication application(*platform, "formview");
+    const std::string child = (forms / "child.dfm").string();
+    const std::string few = (forms / "few.dfm").string();
+    formview::LiveView over_base(*platform, application, {child, {}, nullptr}, formview::LoadChain(child, {}, nullptr));
+    formview::LiveView alone(*platform, application, {few, {}, nullptr}, formview::LoadChain(few, {}, nullptr));
+    const QString over = QString::fromStdString("Child (over " + (forms / ".." / "base.dfm").lexically_normal().string() + ")");
+    EXPECT_TRUE(app_test::WaitUntil([&] { return ShownWindowTitled(over) != nullptr; }))
+        << "waited for a window titled '" << over.toStdString() << "'; shown: " << TitlesOfShownWindows();
+    // The nearest folder's candidates first.
+    const QString none = "FewForm (the ancestor of TFewForm not found: 2 descriptions hold its inherited components (" +
+                         QString::fromStdString((forms / "dialog.dfm").string() + ", " +
+                                                (forms / ".." / "base.dfm").lexically_normal().string()) + "))";
+    EXPECT_TRUE(app_test::WaitUntil([&] { return ShownWindowTitled(none) != nullptr; }))
+        << "waited for a window titled '" << none.toStdString() << "'; shown: " << TitlesOfShownWindows();
+}
+
+}  // namespace

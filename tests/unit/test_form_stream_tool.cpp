@@ -183,9 +183,8 @@ struct UsageCase {
 
 TEST_F(FormconvTool, UsageErrorsPrintTheUsageAndExitWithTwo) {
     const UsageCase cases[] = {
-        {{}, "expected INPUT and OUTPUT"},
-        {{"a"}, "expected INPUT and OUTPUT"},
-        {{"a", "b", "c"}, "expected INPUT and OUTPUT"},
+        {{}, "expected INPUT [OUTPUT]"},
+        {{"a", "b", "c"}, "expected INPUT [OUTPUT]"},
         {{"--to-bin", "a", "b"}, "unknown option '--to-bin'"},
         {{"--to-text", "--to-binary", "a", "b"}, "--to-binary and --to-text exclude each other"},
         {{"--to-text", "--resource", "a", "b"}, "--resource is for binary OUTPUT, not --to-text"},
@@ -194,13 +193,14 @@ TEST_F(FormconvTool, UsageErrorsPrintTheUsageAndExitWithTwo) {
         const ToolRun run = Formconv(c.arguments);
         EXPECT_EQ(run.status, 2) << c.problem;
         EXPECT_EQ(run.err, std::string("formconv: ") + c.problem +
-                               "\nusage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT\n");
+                               "\nusage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]\n"
+                               "       formconv [--to-binary [--resource] | --to-text] [--encoding NAME] --output-dir DIR FILE...\n");
     }
     EXPECT_EQ(Files(), std::vector<std::string>{});
 
     const ToolRun help = Formconv({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT\n")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]\n")) << help.out;
     EXPECT_NE(help.out.find("With --resource it is the resource entry"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
@@ -305,11 +305,50 @@ TEST_F(FormconvTool, DashIsStandardInputAndStandardOutput) {
     const ToolRun file_to_stdout = Formconv({In("form.txt"), "-"});
     EXPECT_EQ(file_to_stdout.out, binary);
     EXPECT_FALSE(fs::exists(In("-"))) << "no file named '-'";
+    // Without OUTPUT, as git runs a textconv driver.
+    const ToolRun textconv = Formconv({"--to-text", In("form.bin")});
+    EXPECT_EQ(textconv.status, 0) << textconv.err;
+    EXPECT_EQ(textconv.out, SampleText);
+    EXPECT_EQ(Formconv({In("form.txt")}).out, binary);
 
     const ToolRun failed = Formconv({"-", "-"}, "object Form1: TForm1\n  Left 5\nend\n");
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err, "<stdin>:2:8: expected '=' but found '5'\n");
     EXPECT_EQ(failed.out, "");
+}
+
+// Each FILE into the folder under its own name, whichever way it converts; one that fails, or
+// that would write over another's output or over itself, is named and the others go on.
+TEST_F(FormconvTool, OutputDirConvertsEachFileAndGoesOnAfterOneThatFails) {
+    WriteFile(In("form.txt"), SampleText);
+    ASSERT_EQ(Formconv({In("form.txt"), In("form.bin")}).status, 0);
+    const std::string binary = ReadFile(In("form.bin"));
+    fs::create_directories(In("in/same"));
+    fs::create_directories(In("out"));
+    WriteFile(In("in/a.dfm"), SampleText);
+    WriteFile(In("in/bad.dfm"), "object Form1: TForm1\n  Left 5\nend\n");
+    WriteFile(In("in/c.dfm"), binary);
+    WriteFile(In("in/same/a.dfm"), SampleText);
+    WriteFile(In("out/self.dfm"), SampleText);
+    const ToolRun run = Formconv({"--output-dir", In("out"), In("in/a.dfm"), In("in/bad.dfm"), In("in/c.dfm"),
+                                  In("in/same/a.dfm"), In("out/self.dfm")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(ReadFile(In("out/a.dfm")), binary);
+    EXPECT_EQ(ReadFile(In("out/c.dfm")), SampleText);
+    EXPECT_FALSE(fs::exists(In("out/bad.dfm")));
+    EXPECT_EQ(ReadFile(In("out/self.dfm")), SampleText);
+    EXPECT_EQ(run.err, In("in/bad.dfm").string() + ":2:8: expected '=' but found '5'\n" +
+                           "formconv: " + In("in/same/a.dfm").string() + ": has the name of " + In("in/a.dfm").string() +
+                           ", written to " + In("out/a.dfm").string() + " already; not written\n" +
+                           "formconv: " + In("out/self.dfm").string() + ": would write over itself as " +
+                           In("out/self.dfm").string() + "; name another folder\n");
+
+    const ToolRun all_good = Formconv({"--output-dir=" + In("out").string(), In("in/c.dfm")});
+    EXPECT_EQ(all_good.status, 0) << all_good.err;
+    EXPECT_EQ(all_good.err, "");
+    const ToolRun no_folder = Formconv({"--output-dir", In("in/a.dfm"), In("in/c.dfm")});
+    EXPECT_EQ(no_folder.status, 2);
+    EXPECT_TRUE(no_folder.err.starts_with("formconv: --output-dir wants a folder")) << no_folder.err;
 }
 
 TEST_F(FormconvTool, BinaryOutputToATerminalIsRefused) {

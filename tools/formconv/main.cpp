@@ -1,13 +1,15 @@
-// formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT
+// formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]
 // formconv --check [--root CLASS=BASE]... FILE...   (form_check.h)
 // Converts a form description between its text form and the binary stream, bare or in the
 // resource entry that the designer saves (resource_entry.h). The direction follows from INPUT
 // unless given: a binary form, either way, becomes text.
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +17,7 @@
 
 #include "form_check.h"
 #include "form_files.h"
+#include "many_files.h"
 #include "form_stream_events.h"
 #include "resource_entry.h"
 #include "text_decoding.h"
@@ -29,7 +32,8 @@ enum class Direction { ToBinary, ToText };
 enum ExitStatus { Success = 0, ConversionFailed = 1, UsageError = 2 };
 
 constexpr std::string_view Usage =
-    "usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT OUTPUT";
+    "usage: formconv [--to-binary [--resource] | --to-text] [--encoding NAME] INPUT [OUTPUT]\n"
+    "       formconv [--to-binary [--resource] | --to-text] [--encoding NAME] --output-dir DIR FILE...";
 
 constexpr std::string_view Help =
     "Converts a form description between its text form and its binary stream.\n"
@@ -47,7 +51,12 @@ constexpr std::string_view Help =
     "code page as iconv names it (cp1251, cp1252, latin1, ...; `iconv -l` lists them). For a\n"
     "binary INPUT, --encoding is the code page of its 8-bit strings (Latin-1 without it).\n"
     "\"-\" as INPUT reads standard input, as OUTPUT writes standard output (text only, when\n"
-    "standard output is a terminal).\n"
+    "standard output is a terminal); without OUTPUT, the result goes to standard output, as a\n"
+    "textconv driver of git needs (formconv --to-text FILE).\n"
+    "With --output-dir, each FILE is converted (the direction following from each, unless given)\n"
+    "into DIR under its own name; a FILE that fails does not stop the others, and the exit status\n"
+    "is then 1. Two FILEs of one name, or a FILE in DIR itself, are refused, never written over.\n"
+    "A terminal shows the run's progress.\n"
     "OUTPUT is left untouched when it already holds the result, and is never changed\n"
     "when the conversion fails. Exit status: 0 done, 1 conversion failed, 2 usage error.\n";
 
@@ -58,6 +67,7 @@ struct Arguments {
     BinaryOutput Binary = BinaryOutput::Stream;
     std::optional<std::string> Encoding;
     std::vector<std::string> Files;
+    std::optional<std::string> OutputDir;  // every one of Files converted into it
 };
 
 int UsageFailure(std::string_view problem) {
@@ -135,6 +145,60 @@ void Convert(const std::string& input, std::string_view content, Direction direc
     form_input::ReplaceIfChanged(output, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
+// One INPUT to OUTPUT; says what went wrong, and returns the exit status.
+int ConvertFile(const Arguments& arguments, const std::string& input, const std::string& output,
+                vcl::TCodePage* code_page) {
+    try {
+        const form_input::InputFile file(input);
+        const std::string_view content = file.Bytes();
+        const Direction direction = DirectionOf(content, arguments.ChosenDirection);
+        if (direction == Direction::ToText && arguments.Binary == BinaryOutput::ResourceEntry)
+            return UsageFailure("--resource is for binary OUTPUT, and INPUT is binary: it becomes text");
+        if (direction == Direction::ToBinary && form_input::IsStandardStream(output) &&
+            form_input::StandardOutputIsTerminal())
+            return UsageFailure("will not write a binary stream to a terminal; redirect standard output or name an OUTPUT file");
+        Convert(form_input::DisplayName(input), content, direction, arguments.Binary, code_page, output);
+        return Success;
+    } catch (const vcl::Exception& error) {
+        std::cerr << error.Message() << '\n';
+    } catch (const form_input::FileError& error) {
+        std::cerr << "formconv: " << error.what() << '\n';
+    }
+    return ConversionFailed;
+}
+
+// Every FILE to the folder, under its own name; a file that fails does not stop the others.
+int ConvertMany(const Arguments& arguments, vcl::TCodePage* code_page) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(*arguments.OutputDir, error))
+        return UsageFailure("--output-dir wants a folder, and '" + *arguments.OutputDir + "' is none");
+    form_input::OutputFolder folder(*arguments.OutputDir, {});
+    form_input::Progress progress(std::cerr, arguments.Files.size());
+    int status = Success;
+    for (const std::string& input : arguments.Files) {
+        progress.Starting(input);
+        std::string problem;
+        const std::optional<std::string> output = folder.OutputFor(input, problem);
+        if (!output) {
+            progress.Clear();
+            std::cerr << "formconv: " << input << ": " << problem << '\n';
+            status = ConversionFailed;
+            continue;
+        }
+        // Messages go out between two lines of progress, never into one.
+        std::ostringstream messages;
+        std::streambuf* const err = std::cerr.rdbuf(messages.rdbuf());
+        const int converted = ConvertFile(arguments, input, *output, code_page);
+        std::cerr.rdbuf(err);
+        if (!messages.str().empty()) {
+            progress.Clear();
+            std::cerr << messages.str();
+        }
+        if (converted != Success) status = ConversionFailed;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,6 +224,12 @@ int main(int argc, char** argv) {
             if (name.empty()) return UsageFailure("--encoding needs a NAME");
             arguments.Encoding = name;
             continue;
+        } else if (argument == "--output-dir" || argument.starts_with("--output-dir=")) {
+            if (argument == "--output-dir" && i + 1 == argc) return UsageFailure("--output-dir needs a DIR");
+            const std::string_view dir = argument == "--output-dir" ? std::string_view(argv[++i]) : argument.substr(13);
+            if (dir.empty()) return UsageFailure("--output-dir needs a DIR");
+            arguments.OutputDir = dir;
+            continue;
         } else if (argument.size() > 1 && argument.starts_with('-')) {
             return UsageFailure("unknown option '" + std::string(argument) + "'");
         } else {
@@ -170,32 +240,18 @@ int main(int argc, char** argv) {
             return UsageFailure("--to-binary and --to-text exclude each other");
         arguments.ChosenDirection = direction;
     }
-    if (arguments.Files.size() != 2) return UsageFailure("expected INPUT and OUTPUT");
+    if (arguments.OutputDir && arguments.Files.empty()) return UsageFailure("--output-dir expects FILE...");
+    if (!arguments.OutputDir && (arguments.Files.empty() || arguments.Files.size() > 2))
+        return UsageFailure("expected INPUT [OUTPUT]");
+    if (!arguments.OutputDir && arguments.Files.size() == 1) arguments.Files.emplace_back(form_input::StandardStreamName);
     if (arguments.ChosenDirection == Direction::ToText && arguments.Binary == BinaryOutput::ResourceEntry)
         return UsageFailure("--resource is for binary OUTPUT, not --to-text");
-    const std::string& input = arguments.Files[0];
-    const std::string& output = arguments.Files[1];
     std::unique_ptr<vcl::TCodePage> code_page;
     try {
         if (arguments.Encoding) code_page = std::make_unique<vcl::TCodePage>(*arguments.Encoding);
     } catch (const vcl::EEncodingError& error) {
         return UsageFailure(error.Message());
     }
-    try {
-        const form_input::InputFile file(input);
-        const std::string_view content = file.Bytes();
-        const Direction direction = DirectionOf(content, arguments.ChosenDirection);
-        if (direction == Direction::ToText && arguments.Binary == BinaryOutput::ResourceEntry)
-            return UsageFailure("--resource is for binary OUTPUT, and INPUT is binary: it becomes text");
-        if (direction == Direction::ToBinary && form_input::IsStandardStream(output) &&
-            form_input::StandardOutputIsTerminal())
-            return UsageFailure("will not write a binary stream to a terminal; redirect standard output or name an OUTPUT file");
-        Convert(form_input::DisplayName(input), content, direction, arguments.Binary, code_page.get(), output);
-        return Success;
-    } catch (const vcl::Exception& error) {
-        std::cerr << error.Message() << '\n';
-    } catch (const form_input::FileError& error) {
-        std::cerr << "formconv: " << error.what() << '\n';
-    }
-    return ConversionFailed;
+    if (arguments.OutputDir) return ConvertMany(arguments, code_page.get());
+    return ConvertFile(arguments, arguments.Files[0], arguments.Files[1], code_page.get());
 }

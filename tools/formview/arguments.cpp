@@ -52,6 +52,8 @@ std::variant<Arguments, HelpWanted, UsageProblem> ParseArguments(const std::vect
             return HelpWanted{};
         } else if (argument == "--report") {
             parsed.Report = true;
+        } else if (argument == "--diff") {
+            parsed.Diff = true;
         } else if (is("--encoding")) {
             const auto name = value("--encoding");
             if (!name || name->empty()) return UsageProblem{"--encoding needs a NAME"};
@@ -60,6 +62,15 @@ std::variant<Arguments, HelpWanted, UsageProblem> ParseArguments(const std::vect
             const auto out = value("--png");
             if (!out || out->empty()) return UsageProblem{"--png needs an OUT file"};
             parsed.Png = std::string(*out);
+        } else if (is("--thumbnail")) {
+            const auto size = value("--thumbnail");
+            parsed.Thumbnail = size ? Dimension(*size) : std::nullopt;
+            if (!parsed.Thumbnail)
+                return UsageProblem{"--thumbnail wants a SIZE from 1 to " + std::to_string(vcl::LargestPicture)};
+        } else if (is("--png-dir")) {
+            const auto dir = value("--png-dir");
+            if (!dir || dir->empty()) return UsageProblem{"--png-dir needs a DIR"};
+            parsed.PngDir = std::string(*dir);
         } else if (is("--size")) {
             const auto size = value("--size");
             if (!size) return UsageProblem{"--size needs WxH"};
@@ -71,8 +82,14 @@ std::variant<Arguments, HelpWanted, UsageProblem> ParseArguments(const std::vect
             return UsageProblem{"unknown option '" + std::string(argument) + "'"};
         }
     }
+    if (parsed.Diff && files.size() != 2) return UsageProblem{"--diff expects OLD and NEW"};
+    if (parsed.Diff && parsed.RenderSize) return UsageProblem{"--size is not for --diff"};
+    if (parsed.PngDir && (parsed.Png || parsed.Diff || parsed.Report))
+        return UsageProblem{"--png-dir takes neither --png, --diff nor --report"};
+    if (parsed.Thumbnail && (!parsed.Png || parsed.Diff || parsed.RenderSize))
+        return UsageProblem{"--thumbnail is for --png, without --size or --diff"};
     if (files.empty()) return UsageProblem{"expected a FILE"};
-    if (parsed.RenderSize && !parsed.Png) return UsageProblem{"--size is for --png"};
+    if (parsed.RenderSize && !parsed.Png && !parsed.PngDir) return UsageProblem{"--size is for --png"};
     parsed.File = files.front();
     parsed.Ancestors.assign(files.begin() + 1, files.end());
     return parsed;

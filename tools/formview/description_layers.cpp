@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "ancestor_search.h"
 #include "form_files.h"
 #include "inherited_components.h"
 #include "resource_entry.h"
@@ -69,43 +70,21 @@ std::optional<DescriptionFile> TryLoad(const std::string& file, vcl::TCodePage* 
     return std::nullopt;
 }
 
-// The folder's .dfm files beside `file`, in name order.
-std::vector<std::string> FolderDescriptions(const std::string& beside) {
-    std::error_code error;
-    std::vector<std::string> folder;
-    const fs::path directory = fs::path(beside).parent_path().empty() ? fs::path(".") : fs::path(beside).parent_path();
-    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
-        if (vcl::SameTextAscii(it->path().extension().string(), ".dfm") && it->is_regular_file(error))
-            folder.push_back(it->path().string());
-    std::sort(folder.begin(), folder.end());
-    return folder;
+std::string FolderOf(const std::string& file) {
+    const fs::path folder = fs::path(file).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
 }
 
-// The first description among `candidates`, then the folder's .dfm files, whose root is of
-// `class_name`.
+// The first description among `candidates`, then in the folders from `beside`'s up to its
+// repository's root (nearest first), whose root is of `class_name`.
 std::string FindDescriptionOf(const std::string& class_name, const std::string& beside,
                               const std::vector<std::string>& candidates) {
     for (const std::string& candidate : candidates)
         if (vcl::SameTextAscii(RootClassOf(candidate), class_name)) return candidate;
-    for (const std::string& path : FolderDescriptions(beside))
-        if (vcl::SameTextAscii(RootClassOf(path), class_name)) return path;
+    for (const std::string& folder : SearchFolders(FolderOf(beside)))
+        for (const std::string& path : DescriptionsIn(folder))
+            if (vcl::SameTextAscii(RootClassOf(path), class_name)) return path;
     return {};
-}
-
-// Whether `file` may hold every one of `names`: a folder has many descriptions, and reading
-// only those whose bytes have each name keeps the search short. Names beyond ASCII, and text
-// in UTF-16, are not looked for in the bytes; reading the file decides for them.
-bool MayHoldNames(const std::string& file, const std::vector<std::string>& names) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
-    const auto same = [](char a, char b) { return vcl::AsciiToUpper(a) == vcl::AsciiToUpper(b); };
-    const auto hash = [](char c) { return std::hash<char>{}(vcl::AsciiToUpper(c)); };
-    return std::ranges::all_of(names, [&](const std::string& name) {
-        if (!std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
-        const std::boyer_moore_horspool_searcher searcher(name.begin(), name.end(), hash, same);
-        return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
-    });
 }
 
 struct FoundAncestor {
@@ -113,39 +92,55 @@ struct FoundAncestor {
     DescriptionFile Layer;
 };
 
+struct HoldingSearch {
+    std::optional<FoundAncestor> Found;
+    std::string Problem;  // why none was taken, when none was
+};
+
+std::string Listed(const std::vector<std::string>& files) {
+    std::string list;
+    for (const std::string& file : files) list += (list.empty() ? "" : ", ") + file;
+    return list;
+}
+
 // Without a unit source to name the ancestor's class, the ancestor is a description whose tree
 // holds every component `inherited` marks inherited: the first such of `candidates` (the files
-// given, nearest ancestor first), else, of the folder's that bring in one of those components
-// themselves (a sibling brings in none), the closest, with the fewest components beyond those.
-// Never one of `applied`, nor one of the inherited root's own class.
-std::optional<FoundAncestor> FindDescriptionHolding(const vcl::FormObject& inherited, const std::string& beside,
-                                                    const std::vector<std::string>& candidates,
-                                                    const std::set<std::string>& applied, vcl::TCodePage* code_page) {
-    const auto fitting = [&](const std::string& file) -> std::optional<DescriptionFile> {
-        if (applied.contains(CanonicalName(file)) || vcl::SameTextAscii(RootClassOf(file), inherited.ClassName))
-            return std::nullopt;
-        std::optional<DescriptionFile> layer = TryLoad(file, code_page);
-        if (!layer || !HoldsEveryInherited(inherited, layer->Description.Tree)) return std::nullopt;
-        return layer;
+// given, nearest ancestor first), else the only one, in the folders from `beside`'s up to its
+// repository's root, that brings in one of those components itself (a sibling brings in none).
+// Two that fit are as likely as each other, and a form read over the wrong one shows what it
+// never was: then none is taken. Never one of `applied`, nor one of the inherited root's class.
+HoldingSearch FindDescriptionHolding(const vcl::FormObject& inherited, const std::string& beside,
+                                     const std::vector<std::string>& candidates, const std::set<std::string>& applied,
+                                     vcl::TCodePage* code_page) {
+    const auto excluded = [&](const std::string& file) {
+        return applied.contains(CanonicalName(file)) || vcl::SameTextAscii(RootClassOf(file), inherited.ClassName);
     };
-    for (const std::string& candidate : candidates)
-        if (std::optional<DescriptionFile> layer = fitting(candidate)) return FoundAncestor{candidate, std::move(*layer)};
+    for (const std::string& candidate : candidates) {
+        if (excluded(candidate)) continue;
+        std::optional<DescriptionFile> layer = TryLoad(candidate, code_page);
+        if (layer && HoldsEveryInherited(inherited, layer->Description.Tree))
+            return {FoundAncestor{candidate, std::move(*layer)}, {}};
+    }
     // With nothing marked inherited every description would fit, and none tells more than another.
     const std::vector<std::string> names = InheritedNames(inherited);
-    if (names.empty()) return std::nullopt;
-    std::optional<FoundAncestor> closest;
-    std::size_t closest_count = 0;
-    for (const std::string& path : FolderDescriptions(beside)) {
-        if (!MayHoldNames(path, names)) continue;
-        std::optional<DescriptionFile> layer = fitting(path);
-        if (!layer || !IntroducesAnInherited(inherited, layer->Description.Tree)) continue;
-        const std::size_t count = ComponentCount(layer->Description.Tree);
-        if (!closest || count < closest_count) {
-            closest_count = count;
-            closest = FoundAncestor{path, std::move(*layer)};
+    const std::string subject = "the ancestor of " + inherited.ClassName;
+    if (names.empty()) return {std::nullopt, subject + " not found (it marks no component inherited)"};
+    std::vector<std::string> fitting;
+    std::set<std::string> seen;
+    for (const std::string& folder : SearchFolders(FolderOf(beside)))
+        for (const std::string& path : DescriptionsIn(folder)) {
+            if (!seen.insert(CanonicalName(path)).second || excluded(path) || !MayHoldNames(path, names)) continue;
+            const vcl::FormObject* skeleton = SkeletonOf(path);
+            if (skeleton && HoldsEveryInherited(inherited, *skeleton) && IntroducesAnInherited(inherited, *skeleton))
+                fitting.push_back(path);
         }
-    }
-    return closest;
+    if (fitting.empty()) return {std::nullopt, subject + " not found"};
+    if (fitting.size() > 1)
+        return {std::nullopt, subject + " not found: " + std::to_string(fitting.size()) +
+                                  " descriptions hold its inherited components (" + Listed(fitting) + ")"};
+    std::optional<DescriptionFile> layer = TryLoad(fitting.front(), code_page);
+    if (!layer) return {std::nullopt, subject + " not found: " + fitting.front() + " does not read"};
+    return {FoundAncestor{fitting.front(), std::move(*layer)}, {}};
 }
 
 }  // namespace
@@ -195,6 +190,13 @@ std::string DeclaredAncestor(const std::string& file, const std::string& class_n
     return {};
 }
 
+std::string AppliedAncestors(const DescriptionChain& chain) {
+    std::string files;
+    for (std::size_t i = chain.Layers.size() - 1; i-- > 0;)
+        files += (files.empty() ? "" : ", ") + chain.Layers[i].File;
+    return files;
+}
+
 DescriptionChain LoadChain(const std::string& file, const std::vector<std::string>& others, vcl::TCodePage* code_page) {
     DescriptionChain chain;
     chain.Layers.push_back(LoadFile(file, code_page));
@@ -205,17 +207,21 @@ DescriptionChain LoadChain(const std::string& file, const std::vector<std::strin
         const vcl::FormObject& inherited = chain.Layers.front().Description.Tree;
         const std::string ancestor = DeclaredAncestor(current, inherited.ClassName);
         std::optional<FoundAncestor> found;
+        std::string problem;
         if (!ancestor.empty()) {
             const std::string file_of_class = FindDescriptionOf(ancestor, current, unused);
             // The guard against a chain that comes back to itself: a file is applied once.
             if (!file_of_class.empty() && !seen.contains(CanonicalName(file_of_class)))
                 if (std::optional<DescriptionFile> layer = TryLoad(file_of_class, code_page))
                     found = FoundAncestor{file_of_class, std::move(*layer)};
+            problem = ancestor + " not found";
         } else {
-            found = FindDescriptionHolding(inherited, current, unused, seen, code_page);
+            HoldingSearch search = FindDescriptionHolding(inherited, current, unused, seen, code_page);
+            found = std::move(search.Found);
+            problem = std::move(search.Problem);
         }
         if (!found) {
-            chain.MissingAncestor = ancestor.empty() ? "the ancestor of " + inherited.ClassName : ancestor;
+            chain.MissingAncestor = problem;
             break;
         }
         seen.insert(CanonicalName(found->File));

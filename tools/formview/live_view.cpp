@@ -6,7 +6,9 @@
 namespace formview {
 
 std::string MissingAncestorNote(const DescriptionChain& chain) {
-    return chain.MissingAncestor.empty() ? std::string() : " (" + chain.MissingAncestor + " not found)";
+    if (!chain.MissingAncestor.empty()) return " (" + chain.MissingAncestor + ")";
+    const std::string ancestors = AppliedAncestors(chain);
+    return ancestors.empty() ? std::string() : " (over " + ancestors + ")";
 }
 
 LiveView::LiveView(vcl::TPlatform& platform, vcl::TApplication& application, ChainInput input,

@@ -42,7 +42,8 @@ private:
     vcl::TScopedApplicationHooks installed_hooks_;
 };
 
-// The window title's note when an ancestor was not found, "" when none is missing.
+// The window title's note on the ancestors: the files applied, or why one was not; "" for a
+// root that is not inherited.
 std::string MissingAncestorNote(const DescriptionChain& chain);
 
 }  // namespace formview

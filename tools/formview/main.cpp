@@ -8,6 +8,9 @@
 
 #include "arguments.h"
 #include "description_layers.h"
+#include "diff_view.h"
+#include "png_dir.h"
+#include "thumbnail.h"
 #include "form_files.h"
 #include "live_view.h"
 #include "output_file.h"
@@ -50,6 +53,11 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
     } catch (const vcl::EEncodingError& error) {
         return UsageFailure(error.Message());
     }
+    if (arguments.PngDir) return formview::RenderMany(arguments, code_page.get(), program_path);
+    if (arguments.Diff)
+        return formview::RunDiff({arguments.File, arguments.Ancestors.front(), code_page.get(), arguments.Report,
+                                  arguments.Png},
+                                 program_path);
     std::optional<formview::DescriptionChain> chain;
     try {
         chain = formview::LoadChain(arguments.File, arguments.Ancestors, code_page.get());
@@ -66,10 +74,11 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
                       << " (--encoding names another)\n";
     if (!chain->MissingAncestor.empty() && (arguments.Report || arguments.Png))
         std::cerr << "formview: " << chain->Layers.back().File << ": " << chain->MissingAncestor
-                  << " not found; shown alone\n";
+                  << "; shown alone\n";
     // A report alone needs no display: the model reads without one, and only text beyond ASCII
     // needs the fonts, which the binding asks without a display too.
     if (arguments.Report && !arguments.Png) {
+        formview::PrintAncestors(*chain, std::cout);
         formview::View view = formview::MakeView(*chain);
         if (formview::ShowsTextBeyondAscii(*chain)) {
             vcl::UseOffscreenDisplay();
@@ -90,9 +99,11 @@ int Run(const formview::Arguments& arguments, const char* program_path) {
         ~Uninstall() { vcl::Application = nullptr; }
     } uninstall;
     try {
+        if (arguments.Png && arguments.Thumbnail) return formview::RenderThumbnail(*chain, arguments);
         if (arguments.Png) {
             formview::View view = formview::MakeView(*chain);
             if (arguments.Report) {
+                formview::PrintAncestors(*chain, std::cout);
                 formview::NoteTextWithoutGlyphs(*chain, view);
                 formview::PrintReport(view.Notes, std::cout);
             }

@@ -50,4 +50,8 @@ void PrintReport(const std::vector<ViewNote>& notes, std::ostream& out) {
     for (const ViewNote* note : located) out << PlaceOf(*note) << ": " << Described(*note) << '\n';
 }
 
+void PrintAncestors(const DescriptionChain& chain, std::ostream& out) {
+    for (std::size_t i = chain.Layers.size() - 1; i-- > 0;) out << "ancestor: " << chain.Layers[i].File << '\n';
+}
+
 }  // namespace formview

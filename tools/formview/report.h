@@ -13,4 +13,8 @@ namespace formview {
 // PLACE being FILE:LINE for text and "FILE: offset N" for a binary form.
 void PrintReport(const std::vector<ViewNote>& notes, std::ostream& out);
 
+// "ancestor: FILE" for each ancestor's description applied, nearest first; nothing for a root
+// that is not inherited or whose ancestor was not found.
+void PrintAncestors(const DescriptionChain& chain, std::ostream& out);
+
 }  // namespace formview

@@ -1,0 +1,3 @@
+inherited BareForm: TBareForm
+  Caption = 'Bare'
+end

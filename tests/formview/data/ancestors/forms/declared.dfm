@@ -1,0 +1,3 @@
+inherited DeclaredForm: TDeclaredForm
+  Caption = 'Declared'
+end

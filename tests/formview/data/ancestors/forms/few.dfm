@@ -1,0 +1,6 @@
+inherited FewForm: TFewForm
+  Caption = 'Few'
+  inherited OkButton: TButton
+    Caption = 'Fine'
+  end
+end
