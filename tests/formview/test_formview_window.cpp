@@ -48,9 +48,12 @@ std::string FormWithCaption(const std::string& caption) {
            "    TabOrder = 0\n  end\nend\n";
 }
 
+// The caption alone, or followed by the ancestor's file the view was read over.
 QWidget* ShownWindowTitled(const QString& title) {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowTitle() == title) return window;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const QString shown = window->windowTitle();
+        if (window->isVisible() && (shown == title || shown.startsWith(title + " (over "))) return window;
+    }
     return nullptr;
 }
 
@@ -260,7 +263,9 @@ TEST(FormviewWindow, EverySaveStyleReloadsOncePerSaveAndKeepsWatching) {
             // What the kernel reported for this save is all queued by now: let every watch see it.
             for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
             EXPECT_EQ(counter.Views() - views_before, 1) << "save " << number << ": views made";
-            EXPECT_EQ(TitlesOfShownWindows(), "'" + caption.toStdString() + "' ") << "save " << number;
+            const auto shown = QApplication::topLevelWidgets();
+            EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](QWidget* w) { return w->isVisible(); }), 1)
+                << "save " << number << ": one window, the new view's; shown: " << TitlesOfShownWindows();
             EXPECT_NE(window->findChild<QWidget*>("Button1"), nullptr) << "save " << number << ": its button";
             EXPECT_EQ(StatusLineOf(window), QString()) << "save " << number << ": a view that reads shows no error";
         }
