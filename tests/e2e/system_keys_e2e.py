@@ -111,6 +111,86 @@ def alt_f4_bound_by_window_manager_is_its_alone(path, display):
             raise
 
 
+ALT_F4_BINDING = re.compile(r'<keybind key="A-F4">\s*<action name="Close"/>\s*</keybind>')
+
+
+def leave_stale_check_window(display):
+    """Leaves the root's _NET_SUPPORTING_WM_CHECK naming a window that no longer exists, as a
+    window manager that was killed leaves it."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+    xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 4 + [ctypes.c_uint] + \
+        [ctypes.c_ulong] * 2
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                     ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.name.encode())
+    if not connection:
+        raise RuntimeError(f"cannot open display {display.name}")
+    try:
+        root = xlib.XDefaultRootWindow(connection)
+        check = ctypes.c_ulong(xlib.XCreateSimpleWindow(connection, root, 0, 0, 1, 1, 0, 0, 0))
+        atom = xlib.XInternAtom(connection, b"_NET_SUPPORTING_WM_CHECK", 0)
+        xa_window, prop_mode_replace = 33, 0
+        for window in (root, check.value):
+            xlib.XChangeProperty(connection, window, atom, xa_window, 32, prop_mode_replace, ctypes.byref(check), 1)
+        xlib.XDestroyWindow(connection, check.value)
+        xlib.XSync(connection, 0)
+    finally:
+        xlib.XCloseDisplay(connection)
+
+
+def alt_f4_follows_the_window_manager_of_the_moment(path, display):
+    """Whether a window manager runs is asked at each press: under openbox without a binding for
+    Alt+F4 the key reaches the program, which leaves it to the window manager all the same; once
+    openbox has gone, leaving its check window's name behind, Alt+F4 closes the window."""
+    no_binding = ALT_F4_BINDING.sub("", DEFAULT_RC.read_text())
+    expect("Alt+F4 bindings left in openbox's configuration", len(ALT_F4_BINDING.findall(no_binding)), 0)
+    manager = WindowManager(display, configuration=no_binding)
+    log = []
+
+    def stop_window_manager():
+        if not log:
+            log.append(manager.log())
+            manager.close()
+
+    def body(program):
+        x, window = program.x, program.window
+        try:
+            expect("openbox holding Alt+F4 on the root", manager.holds_close_binding(), False)
+            manager.caught_up(window)
+            expect("the active window just before Alt+F4", x.active_window(), window)
+            x.key("alt+F4")
+            program.click_selector("Button2")
+            program.wait_until_shown("Frame2")
+            expect("running after Alt+F4 under a window manager", program.process.poll(), None)
+        finally:
+            stop_window_manager()
+        leave_stale_check_window(display)
+        x.focus(window)
+
+    def close_with_alt_f4(program):
+        program.x.key("alt+F4")
+        return program.exit_status("Alt+F4 once the window manager had gone")
+
+    try:
+        run_program(path, display, body, close=close_with_alt_f4, window_manager=manager)
+    except BaseException:
+        stop_window_manager()
+        sys.stderr.write("---- openbox output\n" + log[0])
+        raise
+    finally:
+        stop_window_manager()
+
+
 def keyboard_grabbed(display):
     """Whether a client holds the keyboard, as an open popup menu does: a grab of it is refused
     (and one that succeeds is let go at once)."""
@@ -175,6 +255,7 @@ SCENARIOS = {
     "alt_f4_without_window_manager": alt_f4_without_window_manager,
     "alt_f4_bound_by_window_manager_is_its_alone": alt_f4_bound_by_window_manager_is_its_alone,
     "alt_f4_on_the_memos_menu_closes_the_menu": alt_f4_on_the_memos_menu_closes_the_menu,
+    "alt_f4_follows_the_window_manager_of_the_moment": alt_f4_follows_the_window_manager_of_the_moment,
 }
 
 
