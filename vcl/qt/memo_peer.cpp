@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <utility>
+
 #include "peers.h"
 #include "qt_convert.h"
 #include "vcl/memo.h"
@@ -76,6 +78,26 @@ void DropShaping(QTextLayout& layout) {
     layout.draw(&painter, -layout.position(), {}, QRectF(0, -2, 1, 1));
 }
 
+// The text of a paste, on its way to Qt's editor. The editor reads it once into a document
+// fragment of its own, lets its reading go, and only then inserts the fragment; handing the text
+// over lets go of this copy too, so that the whole text (200 MiB for 100 MB pasted) is not held
+// a second time while the fragment goes in.
+class PastedText final : public QMimeData {
+public:
+    explicit PastedText(QString text) : text_(std::move(text)) {}
+    QStringList formats() const override { return {PlainText()}; }
+    bool hasFormat(const QString& format) const override { return format == PlainText(); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        return format == PlainText() ? QVariant(std::exchange(text_, QString())) : QVariant();
+    }
+
+private:
+    static QString PlainText() { return QStringLiteral("text/plain"); }
+    mutable QString text_;
+};
+
 // Qt's editor takes Enter always and Ctrl+Enter never; a memo takes Ctrl+Enter always, and
 // Enter only while it wants returns. Otherwise Enter goes on to the form, for its default
 // button.
@@ -113,10 +135,9 @@ protected:
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (!source) return;
-        const QString text = source->text();
+        QString text = source->text();
         if (text.isEmpty()) return;
-        QMimeData copy;
-        copy.setText(text);
+        const PastedText copy(std::move(text));
         QPlainTextEdit::insertFromMimeData(&copy);
     }
 
