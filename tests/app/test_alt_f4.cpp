@@ -1,10 +1,13 @@
 // Where no window manager takes Alt+F4 (a bare X server, a kiosk, this offscreen run), the key
 // reaches the window, and it is the window's own system key: it closes the main window the
-// way its close box does, once, and WinMain returns 0 while the form still exists.
+// way its close box does, once, and WinMain returns 0 while the form still exists. With a memo's
+// context menu open, Alt+F4 closes the menu alone, as Escape does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QtTest/QTest>
 
@@ -83,5 +86,53 @@ TEST_P(AltF4, ClosesTheMainWindowAsItsCloseBoxDoes) {
 
 INSTANTIATE_TEST_SUITE_P(WithTheFocusOn, AltF4, ::testing::ValuesIn(FocusCases),
                          [](const ::testing::TestParamInfo<FocusCase>& info) { return info.param.name; });
+
+// Alt pressed, then F4, then both let go, as a person types it: each key goes where the keyboard
+// is at that moment, the open menu or else `focused`.
+void TypeAltF4(QWidget& focused) {
+    const auto receiver = [&focused]() -> QWidget* {
+        return QApplication::activePopupWidget() ? QApplication::activePopupWidget() : &focused;
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers held) { QTest::keyPress(receiver(), key, held); };
+    const auto release = [&](Qt::Key key, Qt::KeyboardModifiers held) { QTest::keyRelease(receiver(), key, held); };
+    press(Qt::Key_Alt, Qt::AltModifier);
+    press(Qt::Key_F4, Qt::AltModifier);
+    release(Qt::Key_F4, Qt::AltModifier);
+    release(Qt::Key_Alt, Qt::NoModifier);
+}
+
+TEST(AltF4WithTheMemosMenuOpen, ClosesTheMenuAlone) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        auto& editor = static_cast<QPlainTextEdit&>(app_test::WidgetAt("MainForm/Panel3/Frame1/Memo1"));
+        editor.setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(app_test::WaitUntil([&] { return QApplication::focusWidget() == &editor; }))
+            << "waited for the focus on the memo, saw it on " << app_test::PathOf(QApplication::focusWidget());
+        const CloseRequests close_requests(app_test::WidgetAt("MainForm"));
+        QTest::keyClick(&editor, Qt::Key_F10, Qt::ShiftModifier);
+        QPointer<QMenu> menu;
+        ASSERT_TRUE(app_test::WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+            << "waited for the memo's context menu to open; no popup is open";
+
+        TypeAltF4(editor);
+        ASSERT_TRUE(app_test::WaitUntil([&] { return !menu; }))
+            << "waited for the menu to go after Alt+F4; it is " << (menu->isVisible() ? "still open" : "hidden");
+        EXPECT_EQ(close_requests.Count(), 0) << "close requests that reached the main window";
+        EXPECT_FALSE(vcl::Application->Terminated()) << "Alt+F4 on the menu closed the program";
+        EXPECT_EQ(editor.toPlainText().toStdString(), "Frame1") << "the keys typed into the memo";
+
+        // The menu gone, the same keys are the window's again.
+        // (The offscreen platform gives no window back the activation a popup took.)
+        QWidget& window = app_test::WidgetAt("MainForm");
+        window.activateWindow();
+        ASSERT_TRUE(app_test::WaitUntil([&] { return QApplication::activeWindow() == &window; }))
+            << "waited for the main window to be active again; the active window is "
+            << app_test::PathOf(QApplication::activeWindow());
+        TypeAltF4(editor);
+        EXPECT_TRUE(app_test::WaitUntil([] { return vcl::Application->Terminated(); }))
+            << "waited for the application to terminate after a second Alt+F4; it still runs";
+    });
+    EXPECT_EQ(status, 0);
+}
 
 }  // namespace

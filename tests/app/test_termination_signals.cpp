@@ -1,14 +1,22 @@
 // SIGTERM, SIGINT and SIGHUP close the main window as its close button does: WinMain returns
 // 0 and the shutdown runs in order (OnDestroy while the frames still exist, then the forms).
 // A missing handler would end this test process with the signal instead. A signal ignored at
-// start (nohup) stays ignored.
+// start (nohup) stays ignored. A handler still running when the program has shut down writes
+// into nothing but its own pipe.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness.h"
@@ -16,6 +24,28 @@
 #include "uFrame2.h"
 #include "uFrame3.h"
 #include "uMainForm.h"
+
+namespace {
+
+// A handler that the system has entered on another thread but that has not written yet. This
+// test program's own write() holds the handler's write on the thread marked here until the
+// test lets it go, so the shutdown can run in between, as it may when the signal comes just
+// before the handlers are put back. Every other write goes straight to the system.
+thread_local bool late_handler_thread = false;
+std::atomic<int> late_handler_descriptor = -1;
+std::atomic<bool> late_handler_released = false;
+
+}  // namespace
+
+extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
+    if (late_handler_thread) {
+        late_handler_thread = false;
+        late_handler_descriptor.store(descriptor);
+        late_handler_descriptor.notify_all();
+        late_handler_released.wait(false);
+    }
+    return syscall(SYS_write, descriptor, bytes, count);
+}
 
 namespace {
 
@@ -133,6 +163,55 @@ TEST(IgnoredSignal, StaysIgnoredWhileSigtermStillCloses) {
     }
     EXPECT_EQ(HandlerOf(SIGHUP), SIG_IGN);
     EXPECT_EQ(HandlerOf(SIGINT), SIG_DFL) << "the handler outlived the program";
+}
+
+bool IsWriteEndOfPipe(int descriptor) {
+    struct stat status {};
+    const int flags = fcntl(descriptor, F_GETFL);
+    return fstat(descriptor, &status) == 0 && S_ISFIFO(status.st_mode) && flags != -1 &&
+           (flags & O_ACCMODE) == O_WRONLY;
+}
+
+TEST(LateHandler, WritesIntoItsOwnPipeOnlyAfterTheShutdown) {
+    void (*handler)(int) = nullptr;
+    std::thread late;
+    {
+        app_test::ProgramRun run;
+        const int status = run.WinMain([&] {
+            handler = HandlerOf(SIGTERM);
+            ASSERT_NE(handler, SIG_DFL) << "SIGTERM was not handled";
+            late = std::thread([handler] {
+                late_handler_thread = true;
+                handler(SIGTERM);
+            });
+            ASSERT_TRUE(app_test::WaitUntil([] { return late_handler_descriptor.load() != -1; }))
+                << "waited for the handler on the other thread to reach its write; it never did";
+        });
+        EXPECT_EQ(status, 0);
+    }
+    ASSERT_TRUE(late.joinable());
+    EXPECT_NE(HandlerOf(SIGTERM), handler) << "the handler outlived the program";
+    // Whatever is opened now takes the lowest free numbers, those of a pipe that was closed.
+    int other[2];
+    ASSERT_EQ(pipe2(other, O_CLOEXEC | O_NONBLOCK), 0);
+    const int descriptor = late_handler_descriptor.load();
+    const bool still_its_pipe = IsWriteEndOfPipe(descriptor) && descriptor != other[1];
+
+    late_handler_released.store(true);
+    late_handler_released.notify_all();
+    late.join();
+    char stray = 0;
+    const ssize_t stray_bytes = read(other[0], &stray, 1);
+    close(other[0]);
+    close(other[1]);
+    EXPECT_TRUE(still_its_pipe) << "descriptor " << descriptor << ", which the handler writes to, was closed";
+    EXPECT_EQ(stray_bytes, -1) << "the late handler wrote into a file opened after the shutdown";
+
+    // The byte it left in its pipe is not taken for a signal by the next run.
+    app_test::ProgramRun next;
+    bool terminated_by_itself = false;
+    EXPECT_EQ(next.WinMain([&] { terminated_by_itself = vcl::Application->Terminated(); }), 0);
+    EXPECT_FALSE(terminated_by_itself) << "a signal of the run before closed the next one";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """framehost's window and the desktop's system keys, with real X input: Alt+F4 closes the
 main window where no window manager has taken the key (a bare X server, a kiosk), and where
-one has bound it, its binding alone acts.
+one has bound it, its binding alone acts; on the memo's open context menu it closes the menu.
 
 Usage: system_keys_e2e.py --program PATH --scenario NAME   (NAME from SCENARIOS below)
 """
 
+import ctypes
 import re
 import sys
 from pathlib import Path
@@ -44,6 +45,34 @@ DEFAULT_RC = Path("/etc/xdg/openbox/rc.xml")
 ALT_F4_CLOSES = re.compile(r'(<keybind key="A-F4">\s*<action name=")Close("/>)')
 
 
+def settle_keyboard(display):
+    """Presses and lets go of Shift on the test's input device while no client is connected.
+    The first key a session gets from a device makes the server announce a new keyboard, and a
+    window manager that hears it drops its key grabs and takes them back one by one; a key that
+    comes in between is lost to it (and the program, seeing a window manager, drops it too).
+    That is the first key of a session, not the binding under test, so it is spent first."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xtest = ctypes.CDLL("libXtst.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
+    xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    connection = xlib.XOpenDisplay(display.name.encode())
+    if not connection:
+        raise RuntimeError(f"cannot open display {display.name}")
+    try:
+        shift = xlib.XKeysymToKeycode(connection, 0xFFE1)  # XK_Shift_L
+        for pressed in (1, 0):
+            xtest.XTestFakeKeyEvent(connection, shift, pressed, 0)
+        # Returns once the server has played both out, and announced the keyboard to nobody.
+        xlib.XSync(connection, 0)
+    finally:
+        xlib.XCloseDisplay(connection)
+
+
 def alt_f4_bound_by_window_manager_is_its_alone(path, display):
     default = DEFAULT_RC.read_text()
     expect("Debian's openbox binds Alt+F4 to Close", len(ALT_F4_CLOSES.findall(default)), 1)
@@ -73,6 +102,7 @@ def alt_f4_bound_by_window_manager_is_its_alone(path, display):
         program.wait_until_shown("Frame2")
         expect("running after Alt+F4 under a binding of its own", program.process.poll(), None)
 
+    settle_keyboard(display)
     with WindowManager(display, configuration=iconify) as manager:
         try:
             run_program(path, display, body, window_manager=manager)
@@ -81,9 +111,151 @@ def alt_f4_bound_by_window_manager_is_its_alone(path, display):
             raise
 
 
+ALT_F4_BINDING = re.compile(r'<keybind key="A-F4">\s*<action name="Close"/>\s*</keybind>')
+
+
+def leave_stale_check_window(display):
+    """Leaves the root's _NET_SUPPORTING_WM_CHECK naming a window that no longer exists, as a
+    window manager that was killed leaves it."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+    xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 4 + [ctypes.c_uint] + \
+        [ctypes.c_ulong] * 2
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                     ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.name.encode())
+    if not connection:
+        raise RuntimeError(f"cannot open display {display.name}")
+    try:
+        root = xlib.XDefaultRootWindow(connection)
+        check = ctypes.c_ulong(xlib.XCreateSimpleWindow(connection, root, 0, 0, 1, 1, 0, 0, 0))
+        atom = xlib.XInternAtom(connection, b"_NET_SUPPORTING_WM_CHECK", 0)
+        xa_window, prop_mode_replace = 33, 0
+        for window in (root, check.value):
+            xlib.XChangeProperty(connection, window, atom, xa_window, 32, prop_mode_replace, ctypes.byref(check), 1)
+        xlib.XDestroyWindow(connection, check.value)
+        xlib.XSync(connection, 0)
+    finally:
+        xlib.XCloseDisplay(connection)
+
+
+def alt_f4_follows_the_window_manager_of_the_moment(path, display):
+    """Whether a window manager runs is asked at each press: under openbox without a binding for
+    Alt+F4 the key reaches the program, which leaves it to the window manager all the same; once
+    openbox has gone, leaving its check window's name behind, Alt+F4 closes the window."""
+    no_binding = ALT_F4_BINDING.sub("", DEFAULT_RC.read_text())
+    expect("Alt+F4 bindings left in openbox's configuration", len(ALT_F4_BINDING.findall(no_binding)), 0)
+    manager = WindowManager(display, configuration=no_binding)
+    log = []
+
+    def stop_window_manager():
+        if not log:
+            log.append(manager.log())
+            manager.close()
+
+    def body(program):
+        x, window = program.x, program.window
+        try:
+            expect("openbox holding Alt+F4 on the root", manager.holds_close_binding(), False)
+            manager.caught_up(window)
+            expect("the active window just before Alt+F4", x.active_window(), window)
+            x.key("alt+F4")
+            program.click_selector("Button2")
+            program.wait_until_shown("Frame2")
+            expect("running after Alt+F4 under a window manager", program.process.poll(), None)
+        finally:
+            stop_window_manager()
+        leave_stale_check_window(display)
+        x.focus(window)
+
+    def close_with_alt_f4(program):
+        program.x.key("alt+F4")
+        return program.exit_status("Alt+F4 once the window manager had gone")
+
+    try:
+        run_program(path, display, body, close=close_with_alt_f4, window_manager=manager)
+    except BaseException:
+        stop_window_manager()
+        sys.stderr.write("---- openbox output\n" + log[0])
+        raise
+    finally:
+        stop_window_manager()
+
+
+def keyboard_grabbed(display):
+    """Whether a client holds the keyboard, as an open popup menu does: a grab of it is refused
+    (and one that succeeds is let go at once)."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                   ctypes.c_ulong]
+    xlib.XUngrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.name.encode())
+    if not connection:
+        raise RuntimeError(f"cannot open display {display.name}")
+    try:
+        grab_mode_async, grab_success = 1, 0
+        status = xlib.XGrabKeyboard(connection, xlib.XDefaultRootWindow(connection), 0, grab_mode_async,
+                                    grab_mode_async, 0)
+        if status == grab_success:
+            xlib.XUngrabKeyboard(connection, 0)
+            xlib.XSync(connection, 0)
+        return status != grab_success
+    finally:
+        xlib.XCloseDisplay(connection)
+
+
+def alt_f4_on_the_memos_menu_closes_the_menu(path, display):
+    """With the memo's context menu open, Alt+F4 closes the menu and nothing else, on a bare X
+    server and under openbox (whose own Alt+F4 binding closes windows), time after time."""
+    def body(program):
+        program.click(MEMO_POINTS["Frame1"])
+        for attempt in range(1, 4):
+            program.x.key("shift+F10")
+            wait_for(f"the memo's menu to open and take the keyboard (attempt {attempt})",
+                     lambda: keyboard_grabbed(display), seen=lambda: "the keyboard free")
+            program.x.key("alt+F4")
+            wait_for(f"the menu to close and let the keyboard go after Alt+F4 (attempt {attempt})",
+                     lambda: not keyboard_grabbed(display), seen=lambda: "the keyboard still held")
+        # A click the program can only read after the keys: had one of them closed the window,
+        # it would be gone.
+        program.click_selector("Button2")
+        program.wait_until_shown("Frame2")
+        expect("running after Alt+F4 on the memo's menu", program.process.poll(), None)
+
+    failures = []
+    for setting in ("a bare X server", "openbox"):
+        try:
+            if setting == "openbox":
+                with WindowManager(display) as manager:
+                    run_program(path, display, body, window_manager=manager)
+            else:
+                run_program(path, display, body)
+        except AssertionError as error:
+            failures.append(f"{setting}: {error}")
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
 SCENARIOS = {
     "alt_f4_without_window_manager": alt_f4_without_window_manager,
     "alt_f4_bound_by_window_manager_is_its_alone": alt_f4_bound_by_window_manager_is_its_alone,
+    "alt_f4_on_the_memos_menu_closes_the_menu": alt_f4_on_the_memos_menu_closes_the_menu,
+    "alt_f4_follows_the_window_manager_of_the_moment": alt_f4_follows_the_window_manager_of_the_moment,
 }
 
 

@@ -21,6 +21,7 @@ struct Log {
     std::vector<std::string> destroyed;
     std::vector<std::pair<std::string, TControlKind>> kinds;
     std::vector<std::pair<std::string, TPeerChange>> changes;
+    int text_reads = 0;  // of any peer's Text
 };
 
 class FakePeer final : public TControlPeer {
@@ -28,7 +29,10 @@ public:
     FakePeer(TWinControl& control, Log& log) : name_(control.Name()), log_(log) { log_.created.push_back(name_); }
     ~FakePeer() override { log_.destroyed.push_back(name_); }
     void Changed(TPeerChange change) override { log_.changes.emplace_back(name_, change); }
-    std::string Text() const override { return text; }
+    std::string Text() const override {
+        ++log_.text_reads;
+        return text;
+    }
     std::string text;
 
 private:
@@ -201,5 +205,54 @@ TEST_F(PeerTest, EveryMemoSetterTellsItsOwnChange) {
         EXPECT_EQ(log.changes, (std::vector<std::pair<std::string, TPeerChange>>{{"Memo", row.change}})) << row.setter;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// A memo's text is read out of its editor when its handle alone goes, to be shown again by the
+// next one; when the memo goes too, the text is never needed again and is not read at all.
+struct HandleGoes {
+    const char* name;
+    void (*take)(PeerTest&);
+    bool memo_outlives_it;
+};
+
+void PrintTo(const HandleGoes& row, std::ostream* out) { *out << row.name; }
+
+const HandleGoes HandleCases[] = {
+    {"FrameHandleDestroyed", [](PeerTest& t) { t.hidden->DestroyHandle(); }, true},
+    {"OwnHandleDestroyed", [](PeerTest& t) { t.memo->DestroyHandle(); }, true},
+    {"MemoDestroyed", [](PeerTest& t) { delete t.memo; }, false},
+    {"FrameDestroyed", [](PeerTest& t) { delete t.hidden; }, false},
+    {"FormDestroyed", [](PeerTest& t) { delete t.form; }, false},
+    {"OwnerDestroyed", [](PeerTest& t) { t.owner.reset(); }, false},
+};
+
+struct MemoHandle : PeerTest, ::testing::WithParamInterface<HandleGoes> {};
+
+TEST_P(MemoHandle, TextIsKeptOnlyForAMemoThatOutlivesIt) {
+    const HandleGoes& row = GetParam();
+    form->Show();
+    hidden->Show();
+    ASSERT_TRUE(memo->HandleAllocated());
+    PeerOf(memo)->text = "typed";
+    log.destroyed.clear();
+    log.text_reads = 0;
+    row.take(*this);
+    EXPECT_NE(std::find(log.destroyed.begin(), log.destroyed.end(), "Memo"), log.destroyed.end())
+        << "the memo's peer went";
+    if (row.memo_outlives_it) {
+        EXPECT_EQ(log.text_reads, 1) << "reads of the editor's text";
+        EXPECT_EQ(memo->StoredText(), "typed");
+        memo->HandleNeeded();
+        EXPECT_EQ(PeerOf(memo)->text, "typed") << "the next editor shows it again";
+    } else {
+        EXPECT_EQ(log.text_reads, 0) << "reads of the editor's text of a memo being destroyed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Memo, MemoHandle, ::testing::ValuesIn(HandleCases),
+                         [](const ::testing::TestParamInfo<HandleGoes>& info) { return info.param.name; });
 
 }  // namespace

@@ -102,7 +102,24 @@ void TMemo::SetText(std::string_view text) { SetLines(SplitLines(text)); }
 
 std::string TMemo::StoredText() const { return JoinLines(stored_lines_); }
 
-void TMemo::PeerDestroying() { stored_lines_ = CurrentLines(); }
+bool TMemo::DestructionUnderWay() const noexcept {
+    for (const TControl* control = this; control; control = control->Parent())
+        if (control->ComponentState() & csDestroying) return true;
+    for (const TComponent* component = Owner(); component; component = component->Owner())
+        if (component->ComponentState() & csDestroying) return true;
+    return false;
+}
+
+void TMemo::PeerDestroying() {
+    // A memo on its way out never shows its text again, and copying and splitting all of it
+    // (100 MB in a memo) would only hold up the exit. One whose handle alone goes keeps it for
+    // the next one.
+    if (DestructionUnderWay()) {
+        stored_lines_ = {};
+        return;
+    }
+    stored_lines_ = CurrentLines();
+}
 
 void TMemo::SetWordWrap(bool word_wrap) {
     word_wrap_ = word_wrap;

@@ -1,9 +1,12 @@
 // A form: a top-level window whose client area is the form's client size. Closing it goes to
 // the model; so does Tab, whose cycle is the model's.
 //
-// Alt+F4 is the window's own system key, as on the platform. A window manager that binds it
-// grabs it, and the window never sees the press; so when it does reach the window, nobody
-// else has taken it, and it closes the window as the close box does.
+// Alt+F4 is the window's own system key, as on the platform, where no window manager takes it
+// (a bare X server, a kiosk): it closes the window as the close box does. A window manager that
+// binds it grabs it, but lets it through for a moment whenever it takes its grabs back (after
+// a keyboard change, which the first key of a session is); so while one runs, a press that
+// reaches the window all the same is its, not ours, and is dropped. On Wayland the compositor
+// keeps the keys it binds.
 //
 // Geometry and window state go both ways. What the user or the window manager does to the
 // window (move, resize, maximise, minimise) is written into the model, which realigns; what
@@ -27,6 +30,7 @@
 #include "picture_display.h"
 #include "qt_convert.h"
 #include "vcl/form.h"
+#include "window_manager_presence.h"
 
 namespace vcl::qt {
 
@@ -57,8 +61,9 @@ public:
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
         InstallAccessibleFactory(FormAccessible);
-        auto* close_key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, &QWidget::close,
-                                        Qt::WindowShortcut);
+        auto* close_key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this, this, [this] {
+            if (!WindowManagerRunning(*this)) close();
+        }, Qt::WindowShortcut);
         // A held key closes once; the repeats would ask again while the first close runs.
         close_key->setAutoRepeat(false);
     }

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
@@ -13,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <utility>
 
 #include "peers.h"
 #include "qt_convert.h"
@@ -27,6 +30,44 @@ bool IsContextMenuKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_F10 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
 }
 
+bool IsAltF4(const QKeyEvent& event) {
+    return event.key() == Qt::Key_F4 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+}
+
+// A popup menu over a window keeps the keyboard as on the platform: Alt+F4 closes the menu and
+// leaves the window be, and Alt alone closes it when let go, not when pressed (Qt closes it at
+// the press, and the F4 that follows would reach the window, whose shortcut closes the program).
+class PopupMenuKeys final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto& menu = static_cast<QMenu&>(*watched);
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (!IsAltF4(static_cast<QKeyEvent&>(*event))) return false;
+            event->accept();  // taken as the menu's key: no shortcut sees it
+            return true;
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<QKeyEvent&>(*event);
+            alt_alone_ = key.key() == Qt::Key_Alt;
+            if (alt_alone_) return true;
+            if (!IsAltF4(key)) return false;
+            menu.close();
+            return true;
+        }
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent&>(*event).key() != Qt::Key_Alt || !alt_alone_) return false;
+            alt_alone_ = false;
+            menu.close();
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    // Alt is down, and no other key was pressed since.
+    bool alt_alone_ = false;
+};
+
 // Lets `layout` give back the shaping it keeps: a layout drops it at the end of every draw
 // unless its cache is on, and there is no other public way to ask. Nothing is painted: the clip
 // lies above the first line.
@@ -36,6 +77,26 @@ void DropShaping(QTextLayout& layout) {
     QPainter painter(&nowhere);
     layout.draw(&painter, -layout.position(), {}, QRectF(0, -2, 1, 1));
 }
+
+// The text of a paste, on its way to Qt's editor. The editor reads it once into a document
+// fragment of its own, lets its reading go, and only then inserts the fragment; handing the text
+// over lets go of this copy too, so that the whole text (200 MiB for 100 MB pasted) is not held
+// a second time while the fragment goes in.
+class PastedText final : public QMimeData {
+public:
+    explicit PastedText(QString text) : text_(std::move(text)) {}
+    QStringList formats() const override { return {PlainText()}; }
+    bool hasFormat(const QString& format) const override { return format == PlainText(); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        return format == PlainText() ? QVariant(std::exchange(text_, QString())) : QVariant();
+    }
+
+private:
+    static QString PlainText() { return QStringLiteral("text/plain"); }
+    mutable QString text_;
+};
 
 // Qt's editor takes Enter always and Ctrl+Enter never; a memo takes Ctrl+Enter always, and
 // Enter only while it wants returns. Otherwise Enter goes on to the form, for its default
@@ -74,11 +135,19 @@ protected:
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (!source) return;
-        const QString text = source->text();
+        QString text = source->text();
         if (text.isEmpty()) return;
-        QMimeData copy;
-        copy.setText(text);
+        const PastedText copy(std::move(text));
         QPlainTextEdit::insertFromMimeData(&copy);
+    }
+
+    // Qt's own menu, opened as Qt opens it, and given the popup's own handling of Alt+F4.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QPlainTextEdit::contextMenuEvent(event);
+        // Qt makes it a child of the viewport.
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu->parentWidget() && isAncestorOf(menu->parentWidget()))
+            menu->installEventFilter(&popup_menu_keys_);
     }
 
     void paintEvent(QPaintEvent* event) override {
@@ -108,6 +177,7 @@ private:
     }
 
     bool want_returns_ = true;
+    PopupMenuKeys popup_menu_keys_;
     // At the paragraph whose layout keeps its shaping; a cursor follows the edits and is
     // emptied with its document, which a block is not.
     QTextCursor shaped_;

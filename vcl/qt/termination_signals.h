@@ -16,7 +16,7 @@ public:
     // Installs the handlers for the signals not ignored at start; needs the Qt application
     // object. Only one may exist at a time.
     TerminationSignals();
-    // Puts back the handlers that were there before.
+    // Puts back the handlers that were there before; the pipe stays open for the process.
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;

@@ -52,6 +52,8 @@ protected:
 private:
     class TMemoStrings;
     std::vector<std::string> CurrentLines() const;
+    // Whether the memo, or a control or component that destroys it, is being destroyed.
+    bool DestructionUnderWay() const noexcept;
     void SetLines(std::vector<std::string> lines);
 
     std::vector<std::string> stored_lines_;
