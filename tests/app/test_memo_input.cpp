@@ -21,6 +21,7 @@
 #include <string>
 
 #include "harness.h"
+#include "qt_printers.h"
 #include "text_shaping_count.h"
 #include "uFrame1.h"
 
@@ -237,6 +238,9 @@ TEST_P(MemoDrop, InsertsTheTextOnceWhereItFalls) {
         const std::string before = paragraph.substr(0, where), after = paragraph.substr(where);
         EXPECT_EQ(editor.toPlainText().toStdString(), before + dropped + after);
         EXPECT_EQ(editor.textCursor().position(), where + row.text.size()) << "the caret is not after the dropped text";
+        EXPECT_TRUE(editor.viewport()->rect().contains(editor.cursorRect()))
+            << "the caret at " << ::testing::PrintToString(editor.cursorRect()) << " is out of the view "
+            << ::testing::PrintToString(editor.viewport()->rect());
         QTest::keyClicks(&editor, "x");
         EXPECT_EQ(editor.toPlainText().toStdString(), before + dropped + "x" + after)
             << "the memo takes typing afterwards";
