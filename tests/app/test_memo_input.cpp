@@ -1,6 +1,6 @@
 // What ordinary hands do to a memo beyond typing: paste what the clipboard or the selection
-// holds, text or nothing or no text, open the context menu from the keyboard, and leave a long
-// paragraph alone with the caret blinking in it.
+// holds, text or nothing or no text, drop text from another program into it, open the context
+// menu from the keyboard, and leave a long paragraph alone with the caret blinking in it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QtTest/QTest>
 
 #include <chrono>
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "harness.h"
+#include "qt_printers.h"
 #include "text_shaping_count.h"
 #include "uFrame1.h"
 
@@ -75,14 +78,18 @@ void Hold(Held held) {
     }
 }
 
-void DropOn(QPlainTextEdit& editor, const QMimeData* data) {
-    const QPoint middle = editor.viewport()->rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+// A drag from another program that enters the memo, moves to `at` and is dropped there.
+void DropAt(QPlainTextEdit& editor, const QMimeData* data, QPoint at) {
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &enter);
-    QDragMoveEvent move(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &move);
-    QDropEvent drop(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.viewport(), &drop);
+}
+
+void DropOn(QPlainTextEdit& editor, const QMimeData* data) {
+    DropAt(editor, data, editor.viewport()->rect().center());
 }
 
 // Opens the memo's menu as the Menu key does, and chooses Paste in it, enabled or not.
@@ -207,6 +214,61 @@ TEST(MemoPaste, ADropWithoutDataInsertsNothing) {
     });
     EXPECT_EQ(status, 0);
 }
+
+// Text dropped near the end of a paragraph whose first lines are scrolled out of view, that
+// reaches past where the paragraph ended before the drop: the caret then lies beyond the lines
+// the paragraph was laid out in, and the memo scrolls to it.
+struct DropCase {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const DropCase& row, std::ostream* out) { *out << row.name; }
+
+const DropCase DropCases[] = {
+    {"ALongLineWithoutSpaces", QString(300, QLatin1Char('w'))},
+    {"TextBeyondTheBasicPlane", QString::fromUtf16(u"\u00e4\u0627\U0001F600")},
+};
+
+class MemoDrop : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(MemoDrop, InsertsTheTextOnceWhereItFalls) {
+    const DropCase& row = GetParam();
+    app_test::ProgramRun run;
+    const int status = run.WinMain([&row] {
+        std::string paragraph;
+        for (int words = 0; words < 100; ++words) paragraph += "lorem ipsum dolor sit amet ";
+        Frame1->Memo1->Lines()->SetText(paragraph);
+        QPlainTextEdit& editor = Frame1Editor();
+        Focus(editor);
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+        ASSERT_GT(editor.verticalScrollBar()->value(), 0) << "the paragraph's first lines are in view";
+
+        const int where = editor.textCursor().position() - 3;
+        QTextCursor inside(editor.document());
+        inside.setPosition(where);
+        const QPoint at = editor.cursorRect(inside).center();
+        QTest::mouseClick(editor.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(editor.textCursor().position(), where) << "the click put the caret elsewhere";
+        QMimeData data;
+        data.setText(row.text);
+        DropAt(editor, &data, at);
+        const std::string dropped = row.text.toStdString();
+        const std::string before = paragraph.substr(0, where), after = paragraph.substr(where);
+        EXPECT_EQ(editor.toPlainText().toStdString(), before + dropped + after);
+        EXPECT_EQ(editor.textCursor().position(), where + row.text.size()) << "the caret is not after the dropped text";
+        EXPECT_TRUE(editor.viewport()->rect().contains(editor.cursorRect()))
+            << "the caret at " << ::testing::PrintToString(editor.cursorRect()) << " is out of the view "
+            << ::testing::PrintToString(editor.viewport()->rect());
+        QTest::keyClicks(&editor, "x");
+        EXPECT_EQ(editor.toPlainText().toStdString(), before + dropped + "x" + after)
+            << "the memo takes typing afterwards";
+    });
+    EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MemoDrop, ::testing::ValuesIn(DropCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MemoContextMenu, ShiftF10OpensItAtTheCaret) {
     app_test::ProgramRun run;

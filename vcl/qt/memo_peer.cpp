@@ -2,6 +2,7 @@
 // takes Enter as a line break and lets Tab move the focus on, each as its memo says.
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "peers.h"
 #include "qt_convert.h"
 #include "vcl/memo.h"
+#include "vcl/scoped_value.h"
 
 namespace vcl::qt {
 
@@ -137,8 +139,21 @@ protected:
         if (!source) return;
         QString text = source->text();
         if (text.isEmpty()) return;
+        if (dropping_) {
+            // Qt's drop holds the document's edit open around this call, so the paragraph is
+            // not laid out again until it returns; Qt's own insertion would scroll to the caret
+            // here, asking the old lines for a place past their end (a crash when the dropped
+            // text lies beyond them). The drop scrolls once the edit is closed.
+            QTextCursor at = textCursor();
+            at.insertText(text);
+            return;
+        }
         const PastedText copy(std::move(text));
         QPlainTextEdit::insertFromMimeData(&copy);
+    }
+    void dropEvent(QDropEvent* event) override {
+        const vcl::TScopedValue dropping(dropping_, true);
+        QPlainTextEdit::dropEvent(event);
     }
 
     // Qt's own menu, opened as Qt opens it, and given the popup's own handling of Alt+F4.
@@ -178,6 +193,7 @@ private:
 
     bool want_returns_ = true;
     PopupMenuKeys popup_menu_keys_;
+    bool dropping_ = false;
     // At the paragraph whose layout keeps its shaping; a cursor follows the edits and is
     // emptied with its document, which a block is not.
     QTextCursor shaped_;
