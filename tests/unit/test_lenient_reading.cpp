@@ -45,7 +45,7 @@ std::string Describe(const std::vector<vcl::TLenientNote>& notes) {
 constexpr char NotesFixture[] =
     "object Form1: TForm\n"                // 1
     "  Position = poScreenCenter\n"        // 2  unknown to TForm
-    "  object Label1: TLabel\n"            // 3  stood in for
+    "  object Label1: TBadge\n"            // 3  stood in for
     "    Left = 8\n"                       // 4
     "    Top = 8\n"                        // 5
     "    Width = 40\n"                     // 6
@@ -82,8 +82,8 @@ struct ExpectedNote {
 
 constexpr ExpectedNote NotesOfTheFixture[] = {
     {Kind::UnknownProperty, "TForm", "Form1", "Position", 2, 3, 16},
-    {Kind::StoodIn, "TLabel", "Form1.Label1", "", 3, 3, 42},
-    {Kind::UnknownProperty, "TLabel", "Form1.Label1", "Font.Style", 9, 5, 101},
+    {Kind::StoodIn, "TBadge", "Form1.Label1", "", 3, 3, 42},
+    {Kind::UnknownProperty, "TBadge", "Form1.Label1", "Font.Style", 9, 5, 101},
     {Kind::RefusedValue, "TPanel", "Form1.Panel1", "Color", 12, 5, 137},
     {Kind::UnknownProperty, "TPanel", "Form1.Panel1", "ParentBackground", 13, 5, 159},
     {Kind::LeftOut, "TQuery", "Form1.Query1", "", 16, 3, 192},
@@ -124,7 +124,7 @@ TEST(LenientReading, NotesWhatItStoodInForLeftOutAndPassedOverWithTheirPlaces) {
 
     auto* label = Find<vcl::TStandIn>(form, "Label1");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->StoredClassName(), "TLabel");
+    EXPECT_EQ(label->StoredClassName(), "TBadge");
     EXPECT_EQ(label->StoredCaption(), "Name:");
     EXPECT_EQ(label->BoundsRect(), (vcl::TRect{8, 8, 48, 21}));
     EXPECT_EQ(label->Parent(), &form);
@@ -218,7 +218,7 @@ constexpr char AncestorText[] =
     "  Caption = 'Base'\n"
     "  object Panel1: TPanel\n"
     "    Left = 1\n"
-    "    object Label1: TLabel\n      Width = 30\n      Caption = 'old'\n    end\n"
+    "    object Label1: TBadge\n      Width = 30\n      Caption = 'old'\n    end\n"
     "  end\n"
     "  inline Frame1: TSomeFrame\n    Width = 100\n"
     "    object Button1: TButton\n    end\n"
@@ -229,8 +229,8 @@ constexpr char DescendantText[] =
     "inherited Child: TChild\n"
     "  Caption = 'Child'\n"
     "  inherited Panel1: TPanel\n"
-    "    inherited Label1: TLabel\n      Caption = 'new'\n    end\n"
-    "    object Label2: TLabel\n      Width = 30\n    end\n"
+    "    inherited Label1: TBadge\n      Caption = 'new'\n    end\n"
+    "    object Label2: TBadge\n      Width = 30\n    end\n"
     "  end\n"
     "  inherited Frame1: TSomeFrame\n"
     "    inherited Button1: TButton\n      Caption = 'Go'\n    end\n"
@@ -294,7 +294,7 @@ TEST(LenientReading, TheProgramsReadingStaysStrict) {
     } cases[] = {
         {"  Captoin = 'x'\n", "view.dfm:2:3: Error reading F.Captoin of class TForm: Property does not exist"},
         {"  Color = clNoSuchColour\n", "view.dfm:2:3: Error reading F.Color of class TForm: Invalid property value"},
-        {"  object L: TLabel\n    Width = 9\n  end\n", "view.dfm:2:3: Error reading F.L: Class TLabel not found"},
+        {"  object L: TBadge\n    Width = 9\n  end\n", "view.dfm:2:3: Error reading F.L: Class TBadge not found"},
         {"  object Q: TQuery\n  end\n", "view.dfm:2:3: Error reading F.Q: Class TQuery not found"},
         {"  inherited P: TPanel\n  end\n", "view.dfm:2:3: Error reading F.P: Ancestor for 'P' not found"},
     };

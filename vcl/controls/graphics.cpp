@@ -94,4 +94,83 @@ void TFont::Changed() {
     if (OnChange) OnChange();
 }
 
+namespace {
+
+constexpr TIdentEntry PenStyles[] = {
+    {"psSolid", static_cast<int>(TPenStyle::psSolid)},
+    {"psDash", static_cast<int>(TPenStyle::psDash)},
+    {"psDot", static_cast<int>(TPenStyle::psDot)},
+    {"psDashDot", static_cast<int>(TPenStyle::psDashDot)},
+    {"psDashDotDot", static_cast<int>(TPenStyle::psDashDotDot)},
+    {"psClear", static_cast<int>(TPenStyle::psClear)},
+    {"psInsideFrame", static_cast<int>(TPenStyle::psInsideFrame)},
+};
+
+constexpr TIdentEntry BrushStyles[] = {
+    {"bsSolid", static_cast<int>(TBrushStyle::bsSolid)},
+    {"bsClear", static_cast<int>(TBrushStyle::bsClear)},
+    {"bsHorizontal", static_cast<int>(TBrushStyle::bsHorizontal)},
+    {"bsVertical", static_cast<int>(TBrushStyle::bsVertical)},
+    {"bsFDiagonal", static_cast<int>(TBrushStyle::bsFDiagonal)},
+    {"bsBDiagonal", static_cast<int>(TBrushStyle::bsBDiagonal)},
+    {"bsCross", static_cast<int>(TBrushStyle::bsCross)},
+    {"bsDiagCross", static_cast<int>(TBrushStyle::bsDiagCross)},
+};
+
+constexpr TPropertyInfo PenProperties[] = {
+    IntegerProperty<&TPen::SetColor>("Color", ColorIdents),
+    IntegerProperty<&TPen::SetWidth>("Width"),
+    EnumProperty<&TPen::SetStyle>("Style", PenStyles),
+};
+
+constexpr TPropertyInfo BrushProperties[] = {
+    IntegerProperty<&TBrush::SetColor>("Color", ColorIdents),
+    EnumProperty<&TBrush::SetStyle>("Style", BrushStyles),
+};
+
+}  // namespace
+
+constinit const TClassInfo TPen::ClassInfo{.Name = "TPen", .Parent = &TPersistent::ClassInfo, .Properties = PenProperties};
+constinit const TClassInfo TBrush::ClassInfo{
+    .Name = "TBrush", .Parent = &TPersistent::ClassInfo, .Properties = BrushProperties};
+
+void TPen::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    Changed();
+}
+
+void TPen::SetWidth(int width) {
+    width = width < 1 ? 1 : width;
+    if (width == width_) return;
+    width_ = width;
+    Changed();
+}
+
+void TPen::SetStyle(TPenStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    Changed();
+}
+
+void TPen::Changed() {
+    if (OnChange) OnChange();
+}
+
+void TBrush::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    Changed();
+}
+
+void TBrush::SetStyle(TBrushStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    Changed();
+}
+
+void TBrush::Changed() {
+    if (OnChange) OnChange();
+}
+
 }  // namespace vcl

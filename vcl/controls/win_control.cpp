@@ -7,6 +7,7 @@
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/form.h"
+#include "vcl/graphic_control.h"
 #include "vcl/scoped_value.h"
 
 namespace vcl {
@@ -77,6 +78,18 @@ void TWinControl::AdjustClientRect(TRect&) const {}
 
 // --- children ------------------------------------------------------------------------------
 
+namespace {
+
+// Erases `value` from `list`, searching from the end: controls mostly go in the reverse order
+// of their coming (a container destroys its children last first), so this is constant time.
+template <typename List, typename Value>
+void EraseLast(List& list, const Value* value) {
+    const auto found = std::find(list.rbegin(), list.rend(), value);
+    if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+}  // namespace
+
 void TWinControl::InsertControl(TControl* control) {
     // A peer made for the control on its own would be a window of its own; it is made again
     // inside this one when needed.
@@ -91,14 +104,21 @@ void TWinControl::InsertControl(TControl* control) {
     }
     control->ParentFontChanged();
     control->ParentColorChanged();
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->UpdateShowing();
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+        windowed->UpdateShowing();
+    else if (auto* graphic = dynamic_cast<TGraphicControl*>(control); graphic && peer_)
+        peer_->GraphicChanged(*graphic);
     ControlChanged(control);
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->DestroyHandle();
-    std::erase(controls_, control);
-    std::erase_if(tab_list_, [control](TWinControl* entry) { return entry == control; });
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+        windowed->DestroyHandle();
+        EraseLast(tab_list_, windowed);
+    } else if (auto* graphic = dynamic_cast<TGraphicControl*>(control); graphic && peer_) {
+        peer_->GraphicRemoved(*graphic);
+    }
+    EraseLast(controls_, control);
     control->parent_ = nullptr;
     if (!(ComponentState() & csDestroying)) ControlChanged(nullptr);
 }
@@ -113,6 +133,25 @@ void TWinControl::MoveInZOrder(TControl* control, bool to_front) {
         controls_.insert(controls_.begin(), control);
     PeerChanged(TPeerChange::ZOrder);
     ControlChanged(control);
+}
+
+TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const noexcept {
+    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+        auto* graphic = dynamic_cast<TGraphicControl*>(*control);
+        if (!graphic || !graphic->Visible() || !graphic->Enabled()) continue;
+        const TRect bounds = graphic->BoundsRect();
+        if (x >= bounds.Left && x < bounds.Right && y >= bounds.Top && y < bounds.Bottom) return graphic;
+    }
+    return nullptr;
+}
+
+TWinControl* TWinControl::PeerAbove(const TControl& child) const noexcept {
+    if (&child == stacking_on_top_) return nullptr;
+    auto found = std::find(controls_.begin(), controls_.end(), &child);
+    if (found == controls_.end()) return nullptr;
+    for (++found; found != controls_.end(); ++found)
+        if (auto* windowed = dynamic_cast<TWinControl*>(*found); windowed && windowed->peer_) return windowed;
+    return nullptr;
 }
 
 void TWinControl::ShowControl(TControl*) {
@@ -287,7 +326,20 @@ bool TWinControl::Focused() const noexcept {
 void TWinControl::UpdateShowing() {
     if (!Showing() || !PeerFactory()) return;
     HandleNeeded();
-    for (TWinControl* control : tab_list_) control->UpdateShowing();
+    // In z-order, bottom first. Above the topmost child that has a peer already, each new peer
+    // goes on top of the ones made before it: the children are stacked once, as they come.
+    std::size_t first_on_top = controls_.size();
+    while (first_on_top > 0) {
+        const auto* windowed = dynamic_cast<TWinControl*>(controls_[first_on_top - 1]);
+        if (windowed && windowed->peer_) break;
+        --first_on_top;
+    }
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        auto* windowed = dynamic_cast<TWinControl*>(controls_[index]);
+        if (!windowed) continue;
+        const TScopedValue on_top(stacking_on_top_, static_cast<const TWinControl*>(index >= first_on_top ? windowed : nullptr));
+        windowed->UpdateShowing();
+    }
 }
 
 void TWinControl::HandleNeeded() {

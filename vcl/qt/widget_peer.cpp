@@ -91,6 +91,7 @@ WidgetPeer::WidgetPeer(TWinControl& control, std::unique_ptr<QWidget> widget)
 
 WidgetPeer::~WidgetPeer() {
     assert(alive_ && "a peer's widget was deleted by Qt's parent or by hand");
+    graphics_.reset();
     if (!alive_) {
         (void)widget_.release();
         return;
@@ -109,7 +110,10 @@ void WidgetPeer::Initialize() {
                                TPeerChange::ReadOnly, TPeerChange::WordWrap, TPeerChange::WantTabs,
                                TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars})
         Changed(change);
-    if (const TWinControl* parent = control_.Parent(); parent && parent->Peer()) PeerOf(*parent)->Restack();
+    if (const TWinControl* parent = control_.Parent(); parent && parent->Peer())
+        PeerOf(*parent)->StackNewChild(*widget_, parent->PeerAbove(control_));
+    for (int i = 0; i < control_.ControlCount(); ++i)
+        if (const auto* graphic = dynamic_cast<const TGraphicControl*>(control_.Controls(i))) GraphicChanged(*graphic);
     Changed(TPeerChange::Visible);
 }
 
@@ -184,6 +188,20 @@ void WidgetPeer::Restack() {
     for (int i = 0; i < control_.ControlCount(); ++i)
         if (auto* child = dynamic_cast<TWinControl*>(control_.Controls(i)); child && child->Peer())
             PeerOf(*child)->Widget()->raise();
+    if (graphics_) ClientWidget()->update();
+}
+
+void WidgetPeer::StackNewChild(QWidget& child, const TWinControl* above) {
+    if (above) child.stackUnder(PeerOf(*above)->Widget());
+}
+
+void WidgetPeer::GraphicChanged(const TGraphicControl& graphic) {
+    if (!graphics_) graphics_ = std::make_unique<GraphicHost>(control_, *ClientWidget());
+    graphics_->Changed(graphic);
+}
+
+void WidgetPeer::GraphicRemoved(const TGraphicControl& graphic) {
+    if (graphics_) graphics_->Removed(graphic);
 }
 
 bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {

@@ -34,6 +34,25 @@ inline constexpr TIdentEntry AlignIdents[] = {
     {"alCustom", static_cast<int>(TAlign::alCustom)},
 };
 
+// How a text lies across its control: a label's caption, a check box's, an edit's text.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+inline constexpr TIdentEntry AlignmentIdents[] = {
+    {"taLeftJustify", static_cast<int>(TAlignment::taLeftJustify)},
+    {"taRightJustify", static_cast<int>(TAlignment::taRightJustify)},
+    {"taCenter", static_cast<int>(TAlignment::taCenter)},
+};
+
+// Where a button's glyph lies against its caption (a speed button's, a bitmap button's).
+enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+inline constexpr TIdentEntry ButtonLayoutIdents[] = {
+    {"blGlyphLeft", static_cast<int>(TButtonLayout::blGlyphLeft)},
+    {"blGlyphRight", static_cast<int>(TButtonLayout::blGlyphRight)},
+    {"blGlyphTop", static_cast<int>(TButtonLayout::blGlyphTop)},
+    {"blGlyphBottom", static_cast<int>(TButtonLayout::blGlyphBottom)},
+};
+
 class TControl : public TComponent {
     VCL_CLASS(TControl)
 

@@ -142,4 +142,48 @@ private:
     int pixels_per_inch_ = 96;
 };
 
+enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+
+// What outlines a shape.
+class TPen : public TPersistent {
+    VCL_CLASS(TPen)
+
+public:
+    TColor Color() const noexcept { return color_; }
+    void SetColor(TColor color);
+    int Width() const noexcept { return width_; }
+    void SetWidth(int width);
+    TPenStyle Style() const noexcept { return style_; }
+    void SetStyle(TPenStyle style);
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    TColor color_ = clBlack;
+    int width_ = 1;
+    TPenStyle style_ = TPenStyle::psSolid;
+};
+
+// What fills a shape.
+class TBrush : public TPersistent {
+    VCL_CLASS(TBrush)
+
+public:
+    TColor Color() const noexcept { return color_; }
+    void SetColor(TColor color);
+    TBrushStyle Style() const noexcept { return style_; }
+    void SetStyle(TBrushStyle style);
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    TColor color_ = clWhite;
+    TBrushStyle style_ = TBrushStyle::bsSolid;
+};
+
 }  // namespace vcl

@@ -9,6 +9,8 @@
 
 namespace vcl {
 
+class TGraphicControl;
+
 // The keys a window handles on behalf of its focused control, as a dialog does, unless the
 // control uses them itself: the arrow keys move the focus among neighbours, and Enter (Return
 // or keypad Enter) clicks a focused push button.
@@ -68,6 +70,13 @@ public:
     // Asks the parent chain to show `control`; containers that show one child at a time override it.
     virtual void ShowControl(TControl* control);
 
+    // The topmost graphic control inside that is shown and enabled at (x, y), in this control's
+    // coordinates: the one a mouse press there goes to. nullptr if none.
+    TGraphicControl* GraphicControlAt(int x, int y) const noexcept;
+    // The lowest windowed child above `child` in z-order that has a peer: where the peer of
+    // `child` is stacked, under it. nullptr when it goes on top.
+    TWinControl* PeerAbove(const TControl& child) const noexcept;
+
     // The peer exists once the control has had to be displayed; hiding never destroys it.
     bool HandleAllocated() const noexcept { return peer_ != nullptr; }
     TControlPeer* Peer() const noexcept { return peer_.get(); }
@@ -122,6 +131,8 @@ private:
     bool client_changed_while_aligning_ = false;
     bool tab_stop_ = false;
     int stored_tab_order_ = -1;  // as read, applied when loading completes
+    // The child whose peer is being made above every other child's peer.
+    const TWinControl* stacking_on_top_ = nullptr;
 };
 
 }  // namespace vcl
