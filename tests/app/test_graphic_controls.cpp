@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QTest>
 
+#include <cstring>
 #include <string>
 
 #include "harness.h"
 #include "qt_printers.h"
 #include "vcl/buttons.h"
+#include "vcl/exception.h"
 #include "vcl/extctrls.h"
+#include "vcl/form_reader.h"
 #include "vcl/forms.h"
 #include "vcl/lenient_reading.h"
+#include "vcl/standard_classes.h"
 #include "vcl/stdctrls.h"
 
 namespace {
@@ -135,6 +140,122 @@ TEST(GraphicControls, ArePaintedUnderWindowedOnesAndTakeClicksAndAccelerators) {
         QWidget& edit = app_test::WidgetAt("Viewed/Back/Edit");
         EXPECT_TRUE(app_test::WaitUntil([&] { return edit.hasFocus(); }))
             << "Alt+N focuses the label's FocusControl; focused: " << app_test::PathOf(QApplication::focusWidget());
+    });
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Hex(const QByteArray& bytes) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += Digits[value >> 4];
+        text += Digits[value & 15];
+    }
+    return text;
+}
+
+QByteArray FileOf(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray Sized(const QByteArray& file) {
+    QByteArray sized(4, '\0');
+    const auto size = static_cast<quint32>(file.size());
+    for (int i = 0; i < 4; ++i) sized[i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    return sized + file;
+}
+
+QByteArray WithClass(const char* class_name, const QByteArray& stream) {
+    return QByteArray(1, static_cast<char>(std::strlen(class_name))) + class_name + stream;
+}
+
+// A 4 x 2 picture: its left half blue, its right half red, its bottom-left pixel green.
+QImage Sample() {
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x) image.setPixelColor(x, y, Qt::red);
+    image.setPixelColor(0, 1, Qt::green);
+    return image;
+}
+
+TEST(Pictures, AreDecodedAsStoredAndShown) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        const std::string png = Hex(WithClass("TPngImage", FileOf(Sample(), "PNG")));
+        const std::string bitmap = Hex(WithClass("TBitmap", Sized(FileOf(Sample(), "BMP"))));
+        const std::string glyph = Hex(Sized(FileOf(Sample(), "BMP")));
+        const std::string text =
+            "object Viewed: TForm\n  Width = 300\n  Height = 200\n  Color = clWhite\n"
+            "  object Png: TImage\n    Left = 0\n    Top = 0\n    Width = 40\n    Height = 20\n"
+            "    Stretch = True\n    Picture.Data = {" + png + "}\n  end\n"
+            "  object Keyed: TImage\n    Left = 50\n    Top = 0\n    AutoSize = True\n    Transparent = True\n"
+            "    Picture.Data = {" + bitmap + "}\n  end\n"
+            "  object Tool: TSpeedButton\n    Left = 100\n    Top = 0\n    Width = 40\n    Height = 30\n"
+            "    NumGlyphs = 2\n    Glyph.Data = {" + glyph + "}\n  end\n"
+            "end\n";
+        const vcl::FormObject tree = vcl::ParseTextForm(text, "pictures.dfm");
+        const vcl::TDescriptionLayer layer{&tree, vcl::TFormSource::Text, "pictures.dfm"};
+        vcl::TForm form(nullptr, 0);
+        const auto notes = vcl::ReadLeniently(form, {&layer, 1});
+        EXPECT_TRUE(notes.empty()) << notes.front().Message;
+        form.Show();
+        QWidget& window = app_test::WidgetAt("Viewed");
+        ASSERT_TRUE(app_test::WaitUntil([&] { return window.isVisible(); })) << "the form never showed";
+        auto& keyed = *dynamic_cast<vcl::TImage*>(form.FindComponent("Keyed"));
+        EXPECT_EQ(keyed.BoundsRect(), (vcl::TRect{50, 0, 54, 2})) << "sized to its picture";
+        auto& tool = *dynamic_cast<vcl::TSpeedButton*>(form.FindComponent("Tool"));
+        ASSERT_NE(tool.Glyph()->Graphic().Image(), nullptr);
+
+        const QImage image = window.grab().toImage();
+        EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::blue)) << "stretched: the left half";
+        EXPECT_EQ(image.pixelColor(35, 5), QColor(Qt::red)) << "stretched: the right half";
+        EXPECT_EQ(image.pixelColor(53, 0), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(50, 1), QColor(Qt::white)) << "a bitmap's bottom-left colour shows the form";
+    });
+    EXPECT_EQ(status, 0);
+}
+
+struct BadPicture {
+    const char* label;
+    QByteArray data;
+    const char* message;
+};
+
+TEST(Pictures, OneThatDoesNotDecodeIsANoteWithItsPlaceAndAStrictReadError) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        const QByteArray png = FileOf(Sample(), "PNG");
+        const BadPicture cases[] = {
+            {"a cut PNG", WithClass("TPngImage", png.left(png.size() / 2)), "does not decode"},
+            {"a bitmap's size past its data", WithClass("TBitmap", Sized(FileOf(Sample(), "BMP")).left(20)), "runs past"},
+            {"a metafile", WithClass("TMetafile", QByteArray("\x01\x00\x09\x00", 4)), "Metafile"},
+            {"an unknown class", WithClass("TFancyImage", png), "Unknown picture class TFancyImage"},
+        };
+        for (const BadPicture& row : cases) {
+            const std::string text = "object Viewed: TForm\n  object Broken: TImage\n    Picture.Data = {" +
+                                     Hex(row.data) + "}\n  end\nend\n";
+            const vcl::FormObject tree = vcl::ParseTextForm(text, "broken.dfm");
+            const vcl::TDescriptionLayer layer{&tree, vcl::TFormSource::Text, "broken.dfm"};
+            vcl::TForm form(nullptr, 0);
+            const auto notes = vcl::ReadLeniently(form, {&layer, 1});
+            ASSERT_EQ(notes.size(), 1u) << row.label;
+            EXPECT_EQ(notes[0].Position, 3u) << row.label << ": the line of Picture.Data";
+            EXPECT_NE(notes[0].Message.find(row.message), std::string::npos) << row.label << ": " << notes[0].Message;
+            vcl::TForm strict(nullptr, 0);
+            const auto stream = vcl::WriteBinaryForm(tree);
+            EXPECT_THROW(vcl::TFormReader(stream, "TFORM", vcl::StandardClasses()).ReadRoot(strict), vcl::EReadError)
+                << row.label;
+        }
     });
     EXPECT_EQ(status, 0);
 }

@@ -152,7 +152,7 @@ TEST_F(FormviewTool, ReportsStandInsLeftOutComponentsAndWhatTheLayerRefused) {
     EXPECT_EQ(lines[0], "stood in: TBadge x2");
     EXPECT_EQ(lines[1], "left out: TDataSource x1");
     EXPECT_TRUE(lines[2].starts_with(form + ":7: refused value of Form1.Color (")) << lines[2];
-    EXPECT_TRUE(lines[3].starts_with(form + ":9: unknown property Form1.Position (")) << lines[3];
+    EXPECT_TRUE(lines[3].starts_with(form + ":9: unknown property Form1.Floating (")) << lines[3];
 }
 
 struct AncestorCase {

@@ -44,7 +44,7 @@ std::string Describe(const std::vector<vcl::TLenientNote>& notes) {
 // Line by line: what each note is about is on the line it names.
 constexpr char NotesFixture[] =
     "object Form1: TForm\n"                // 1
-    "  Position = poScreenCenter\n"        // 2  unknown to TForm
+    "  Floating = poScreenCenter\n"        // 2  unknown to TForm
     "  object Label1: TBadge\n"            // 3  stood in for
     "    Left = 8\n"                       // 4
     "    Top = 8\n"                        // 5
@@ -55,7 +55,7 @@ constexpr char NotesFixture[] =
     "  end\n"                              // 10
     "  object Panel1: TPanel\n"            // 11
     "    Color = clNoSuchColour\n"         // 12 refused
-    "    ParentBackground = False\n"       // 13 unknown to TPanel
+    "    GradientFillMode = False\n"       // 13 unknown to TPanel
     "    BevelWidth = 3\n"                 // 14
     "  end\n"                              // 15
     "  object Query1: TQuery\n"            // 16 design-time only: left out
@@ -81,11 +81,11 @@ struct ExpectedNote {
 };
 
 constexpr ExpectedNote NotesOfTheFixture[] = {
-    {Kind::UnknownProperty, "TForm", "Form1", "Position", 2, 3, 16},
+    {Kind::UnknownProperty, "TForm", "Form1", "Floating", 2, 3, 16},
     {Kind::StoodIn, "TBadge", "Form1.Label1", "", 3, 3, 42},
     {Kind::UnknownProperty, "TBadge", "Form1.Label1", "Font.Style", 9, 5, 101},
     {Kind::RefusedValue, "TPanel", "Form1.Panel1", "Color", 12, 5, 137},
-    {Kind::UnknownProperty, "TPanel", "Form1.Panel1", "ParentBackground", 13, 5, 159},
+    {Kind::UnknownProperty, "TPanel", "Form1.Panel1", "GradientFillMode", 13, 5, 159},
     {Kind::LeftOut, "TQuery", "Form1.Query1", "", 16, 3, 192},
     {Kind::LeftOut, "TStringField", "Form1.Query1.Query1Name", "", 19, 5, 220},
     {Kind::StoodIn, "TEdit", "Form1.Label1", "", 23, 3, 263},
@@ -147,7 +147,7 @@ TEST(LenientReading, ABinaryDescriptionIsPlacedByOffset) {
     ExpectNotes(vcl::ReadLeniently(form, {&layer, 1}), vcl::TFormSource::Binary, "view.bin");
     // The root's header is "TPF0" and its class and name as short strings: the first
     // property's name, a short string too, stands right after it.
-    EXPECT_EQ(std::string(stream.begin() + 16, stream.begin() + 25), "\x08Position");
+    EXPECT_EQ(std::string(stream.begin() + 16, stream.begin() + 25), "\x08" "Floating");
 }
 
 // A stand-in inside a stand-in of 200 x 100 (or a panel of that size, whose bevel takes one

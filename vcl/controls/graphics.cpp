@@ -9,12 +9,35 @@ namespace vcl {
 
 namespace {
 
+// Every charset the platform names. A font takes its Name and Height from the description;
+// the charset is kept, as fontconfig chooses the faces by the text itself.
 constexpr TIdentEntry Charsets[] = {
     {"ANSI_CHARSET", ANSI_CHARSET},     {"DEFAULT_CHARSET", DEFAULT_CHARSET},
-    {"SYMBOL_CHARSET", 2},              {"SHIFTJIS_CHARSET", 128},
-    {"HANGEUL_CHARSET", 129},           {"GB2312_CHARSET", 134},
-    {"CHINESEBIG5_CHARSET", 136},       {"OEM_CHARSET", 255},
-    {"RUSSIAN_CHARSET", 204},           {"EASTEUROPE_CHARSET", 238},
+    {"SYMBOL_CHARSET", 2},              {"MAC_CHARSET", 77},
+    {"SHIFTJIS_CHARSET", 128},          {"HANGEUL_CHARSET", 129},
+    {"HANGUL_CHARSET", 129},            {"JOHAB_CHARSET", 130},
+    {"GB2312_CHARSET", 134},            {"CHINESEBIG5_CHARSET", 136},
+    {"GREEK_CHARSET", 161},             {"TURKISH_CHARSET", 162},
+    {"VIETNAMESE_CHARSET", 163},        {"HEBREW_CHARSET", 177},
+    {"ARABIC_CHARSET", 178},            {"BALTIC_CHARSET", 186},
+    {"RUSSIAN_CHARSET", 204},           {"THAI_CHARSET", 222},
+    {"EASTEUROPE_CHARSET", 238},        {"OEM_CHARSET", 255},
+};
+
+constexpr TIdentEntry FontPitches[] = {
+    {"fpDefault", static_cast<int>(TFontPitch::fpDefault)},
+    {"fpVariable", static_cast<int>(TFontPitch::fpVariable)},
+    {"fpFixed", static_cast<int>(TFontPitch::fpFixed)},
+};
+
+constexpr TIdentEntry FontQualities[] = {
+    {"fqDefault", static_cast<int>(TFontQuality::fqDefault)},
+    {"fqDraft", static_cast<int>(TFontQuality::fqDraft)},
+    {"fqProof", static_cast<int>(TFontQuality::fqProof)},
+    {"fqNonAntialiased", static_cast<int>(TFontQuality::fqNonAntialiased)},
+    {"fqAntialiased", static_cast<int>(TFontQuality::fqAntialiased)},
+    {"fqClearType", static_cast<int>(TFontQuality::fqClearType)},
+    {"fqClearTypeNatural", static_cast<int>(TFontQuality::fqClearTypeNatural)},
 };
 
 constexpr TIdentEntry FontStyles[] = {
@@ -27,6 +50,10 @@ constexpr TPropertyInfo FontProperties[] = {
     StringProperty<&TFont::SetName>("Name"),
     SetProperty<&TFont::SetStyle>("Style", FontStyles),
     IntegerProperty<&TFont::SetSize>("Size"),
+    EnumProperty<&TFont::SetPitch>("Pitch", FontPitches),
+    EnumProperty<&TFont::SetQuality>("Quality", FontQualities),
+    // Tenths of a degree; drawn level here.
+    IntegerProperty<&TFont::SetOrientation>("Orientation"),
 };
 
 }  // namespace

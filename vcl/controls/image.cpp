@@ -14,6 +14,7 @@ constexpr TPropertyInfo ImageProperties[] = {
     BooleanProperty<&TImage::SetStretch>("Stretch"),
     BooleanProperty<&TImage::SetTransparent>("Transparent"),
     EventProperty<&TImage::SetOnClick>("OnClick"),
+    ObjectProperty<&TImage::Picture>("Picture"),
 };
 }  // namespace
 
@@ -22,7 +23,18 @@ constinit const TClassInfo TImage::ClassInfo{.Name = "TImage",
                                              .Create = CreateInstance<TImage>,
                                              .Properties = ImageProperties};
 
-TImage::TImage(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 105, 105); }
+TImage::TImage(TComponent* owner) : TGraphicControl(owner), picture_(std::make_unique<TPicture>()) {
+    SetBounds(0, 0, 105, 105);
+    picture_->OnChange = [this] {
+        FitToPicture();
+        Changed();
+    };
+}
+
+void TImage::FitToPicture() {
+    const TPictureImage* image = picture_->Graphic().Image();
+    if (auto_size_ && image) SetBounds(Left(), Top(), image->Width, image->Height);
+}
 
 void TImage::SetCenter(bool center) {
     center_ = center;
@@ -44,7 +56,10 @@ void TImage::SetTransparent(bool transparent) {
     Changed();
 }
 
-void TImage::SetAutoSize(bool auto_size) { auto_size_ = auto_size; }
+void TImage::SetAutoSize(bool auto_size) {
+    auto_size_ = auto_size;
+    FitToPicture();
+}
 
 void TImage::Changed() { PeerChanged(TPeerChange::Text); }
 

@@ -20,6 +20,7 @@ constexpr TPropertyInfo SpeedButtonProperties[] = {
     // The platform's own range: one to four states.
     IntegerProperty<&TSpeedButton::SetNumGlyphs>("NumGlyphs", {}, {1, 4}),
     EventProperty<&TSpeedButton::SetOnClick>("OnClick"),
+    ObjectProperty<&TSpeedButton::Glyph>("Glyph"),
 };
 
 }  // namespace
@@ -29,7 +30,10 @@ constinit const TClassInfo TSpeedButton::ClassInfo{.Name = "TSpeedButton",
                                                    .Create = CreateInstance<TSpeedButton>,
                                                    .Properties = SpeedButtonProperties};
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 23, 22); }
+TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), glyph_(std::make_unique<TBitmap>()) {
+    SetBounds(0, 0, 23, 22);
+    glyph_->OnChange = [this] { Changed(); };
+}
 
 void TSpeedButton::SetDown(bool down) {
     // Out of a group a button cannot stay down; while loading the group may come later.

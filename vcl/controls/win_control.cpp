@@ -14,10 +14,36 @@ namespace vcl {
 
 namespace {
 
+// The designer's client size, stored as a list of two integers.
+void SetStoredDesignSize(TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext&) {
+    if (value.Type != TValueType::vaList || value.List.size() != 2) InvalidPropertyValue();
+    int sides[2] = {};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const FormValue& side = value.List[i];
+        if (!side.IsInteger() || side.Integer < 0 || side.Integer > INT_MAX) InvalidPropertyValue();
+        sides[i] = static_cast<int>(side.Integer);
+    }
+    static_cast<TWinControl&>(instance).SetDesignSize({sides[0], sides[1]});
+}
+
+constexpr TIdentEntry ImeModes[] = {
+    {"imDisable", 0}, {"imClose", 1},  {"imOpen", 2},     {"imDontCare", 3}, {"imSAlpha", 4}, {"imAlpha", 5},
+    {"imHira", 6},    {"imSKata", 7},  {"imKata", 8},     {"imChinese", 9},  {"imSHanguel", 10}, {"imHanguel", 11},
+};
+
 constexpr TPropertyInfo WinControlProperties[] = {
     // The platform's Tab order type: -1 (not in the cycle) to 32767.
     IntegerProperty<&TWinControl::SetTabOrder>("TabOrder", {}, {-1, 32767}),
     BooleanProperty<&TWinControl::SetTabStop>("TabStop"),
+    {"DesignSize", TPropertyKind::StringList, SetStoredDesignSize},
+    BooleanProperty<&TWinControl::SetCtl3D>("Ctl3D"),
+    BooleanProperty<&TWinControl::SetParentCtl3D>("ParentCtl3D"),
+    BooleanProperty<&TWinControl::SetDoubleBuffered>("DoubleBuffered"),
+    BooleanProperty<&TWinControl::SetParentDoubleBuffered>("ParentDoubleBuffered"),
+    BooleanProperty<&TWinControl::SetUseDockManager>("UseDockManager"),
+    BooleanProperty<&TWinControl::SetDockSite>("DockSite"),
+    StringProperty<&TWinControl::SetImeName>("ImeName"),
+    IntegerProperty<&TWinControl::SetImeMode>("ImeMode", ImeModes, {0, 11}),
 };
 
 TPeerFactory* installed_factory = nullptr;
@@ -104,6 +130,8 @@ void TWinControl::InsertControl(TControl* control) {
     }
     control->ParentFontChanged();
     control->ParentColorChanged();
+    if (control->anchors_ != DefaultAnchors) control->UpdateAnchorOrigin();
+    if (control->parent_show_hint_ && !control->hint_.empty()) control->ShowHintChanged();
     if (auto* windowed = dynamic_cast<TWinControl*>(control))
         windowed->UpdateShowing();
     else if (auto* graphic = dynamic_cast<TGraphicControl*>(control); graphic && peer_)
@@ -174,6 +202,20 @@ void TWinControl::ColorChanged() {
     for (TControl* control : controls_) control->ParentColorChanged();
 }
 
+void TWinControl::ShowHintChanged() {
+    TControl::ShowHintChanged();
+    for (TControl* control : controls_)
+        if (control->parent_show_hint_) control->ShowHintChanged();
+}
+
+TTextExtent TWinControl::AnchorReferenceSize() const {
+    if (design_size_ && (ComponentState() & csLoading)) return *design_size_;
+    const TRect client = ClientRect();
+    return {client.Width(), client.Height()};
+}
+
+void TWinControl::SetDesignSize(TTextExtent size) { design_size_ = size; }
+
 void TWinControl::Loaded() {
     TControl::Loaded();
     FixupTabList();
@@ -216,6 +258,7 @@ void TWinControl::ClientAreaChanged() {
 void TWinControl::AlignControls(TRect rect) {
     if (AlignDisabled()) return;
     const TScopedValue aligning(aligning_, true);
+    const TRect client = rect;
     std::vector<TControl*> aligned;
     for (TAlign align : AlignOrder) {
         aligned.clear();
@@ -248,6 +291,12 @@ void TWinControl::AlignControls(TRect rect) {
                 break;
             }
         }
+    }
+    for (TControl* control : controls_) {
+        if (control->Align() != TAlign::alNone || control->anchors_ == DefaultAnchors) continue;
+        const TRect bounds = control->AnchoredBounds(client.Width(), client.Height());
+        const TScopedValue anchoring(control->anchoring_, true);
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     }
 }
 

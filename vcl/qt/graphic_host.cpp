@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "dispatch.h"
 #include "graphic_painters.h"
@@ -80,6 +81,18 @@ bool GraphicHost::eventFilter(QObject* watched, QEvent* event) {
         if (!hit) return false;
         pressed_ = hit;
         Dispatch([hit] { hit->MouseDown(); });
+        return true;
+    }
+    case QEvent::ToolTip: {
+        auto& help = *static_cast<QHelpEvent*>(event);
+        TGraphicControl* hit = control_.GraphicControlAt(help.pos().x(), help.pos().y());
+        if (!hit) return false;
+        const std::string tip = hit->ShownHint();
+        if (tip.empty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help.globalPos(), ToQString(tip), &client_, BoundsOf(*hit));
+        }
         return true;
     }
     case QEvent::MouseButtonRelease: {

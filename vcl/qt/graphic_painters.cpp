@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <cstring>
+
 #include "peers.h"
 #include "qt_convert.h"
 #include "vcl/bevel.h"
@@ -36,6 +38,35 @@ TTextExtent MeasureText(const TFont& font, std::string_view text, TTextMeasure m
     if (measure.WordWrap) flags |= Qt::TextWordWrap;
     const QRect bounds = metrics.boundingRect(QRect(0, 0, width, UnboundedExtent), flags, ToQString(text));
     return {bounds.width(), bounds.height()};
+}
+
+std::optional<TIconImage> PeerFactory::DecodeImage(std::string_view file) const {
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(file.data()), static_cast<int>(file.size())) || image.isNull())
+        return std::nullopt;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    TIconImage pixels{image.width(), image.height(), {}};
+    pixels.Pixels.resize(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(pixels.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()),
+                    image.constScanLine(y), static_cast<std::size_t>(image.width()) * sizeof(std::uint32_t));
+    return pixels;
+}
+
+QImage ToQImage(const TPictureImage& picture, bool transparent) {
+    QImage image(picture.Width, picture.Height, QImage::Format_ARGB32);
+    const auto width = static_cast<std::size_t>(picture.Width);
+    for (int y = 0; y < picture.Height; ++y)
+        std::memcpy(image.scanLine(y), picture.Pixels.data() + static_cast<std::size_t>(y) * width, width * sizeof(std::uint32_t));
+    if (transparent && picture.Width > 0 && picture.Height > 0) {
+        const QRgb clear = image.pixel(0, picture.Height - 1);
+        for (int y = 0; y < picture.Height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < picture.Width; ++x)
+                if (row[x] == clear) row[x] = 0;
+        }
+    }
+    return image;
 }
 
 std::optional<TTextExtent> PeerFactory::MeasureText(const TFont& font, std::string_view text,

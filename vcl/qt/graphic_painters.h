@@ -1,6 +1,7 @@
 // How each kind of graphic control paints itself, and how the display measures a text.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 
 #include "vcl/control_peer.h"
 #include "vcl/graphic_control.h"
+#include "vcl/picture.h"
 
 namespace vcl {
 class TCustomLabel;
@@ -30,6 +32,8 @@ void PaintSpeedButton(QPainter& painter, const TSpeedButton& button, const QWidg
 
 // The Qt text flags that a label's settings stand for.
 int LabelTextFlags(const TCustomLabel& label);
+// A decoded picture as Qt's image; with `transparent`, its bottom-left pixel's colour clear.
+QImage ToQImage(const TPictureImage& image, bool transparent);
 TTextExtent MeasureText(const TFont& font, std::string_view text, TTextMeasure measure);
 
 }  // namespace vcl::qt

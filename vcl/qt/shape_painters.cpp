@@ -129,6 +129,22 @@ void PaintShape(QPainter& painter, const TShape& shape) {
     }
 }
 
-void PaintImage(QPainter&, const TImage&) {}
+void PaintImage(QPainter& painter, const TImage& image) {
+    const TGraphicData& graphic = image.Picture()->Graphic();
+    const TPictureImage* pixels = graphic.Image();
+    if (!pixels || pixels->Width <= 0 || pixels->Height <= 0) return;
+    // Only a bitmap has a transparent colour; the other formats carry their own alpha.
+    const bool keyed = image.Transparent() && graphic.ClassName() == "TBitmap";
+    const QImage picture = ToQImage(*pixels, keyed);
+    const QRect bounds(0, 0, image.Width(), image.Height());
+    QSize size = picture.size();
+    const bool larger = size.width() > bounds.width() || size.height() > bounds.height();
+    if (image.Stretch() || (image.Proportional() && larger))
+        size = image.Proportional() ? size.scaled(bounds.size(), Qt::KeepAspectRatio) : bounds.size();
+    QRect target(QPoint(0, 0), size);
+    if (image.Center()) target.moveCenter(bounds.center());
+    // Scaled pixel for pixel, as the platform stretches a picture.
+    painter.drawImage(target, picture);
+}
 
 }  // namespace vcl::qt

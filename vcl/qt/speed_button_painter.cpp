@@ -1,4 +1,8 @@
+#include <QIcon>
+#include <QPixmap>
 #include <QStyle>
+
+#include <algorithm>
 #include <QStyleOptionButton>
 
 #include "graphic_painters.h"
@@ -22,6 +26,18 @@ void PaintSpeedButton(QPainter& painter, const TSpeedButton& button, const QWidg
     painter.setFont(ToQFont(*button.Font()));
     option.fontMetrics = painter.fontMetrics();
     QStyle* style = host.style();
+    // The glyph's states lie side by side: up, disabled, pressed, down.
+    if (const TPictureImage* glyph = button.Glyph()->Graphic().Image(); glyph && glyph->Width > 0) {
+        const QImage states = ToQImage(*glyph, true);
+        const int count = std::max(1, std::min(button.NumGlyphs(), 4));
+        const int width = states.width() / count;
+        int state = 0;
+        if (!button.Enabled() && count > 1) state = 1;
+        else if (button.Pressed() && count > 2) state = 2;
+        else if (button.Down() && count > 3) state = 3;
+        option.icon = QIcon(QPixmap::fromImage(states.copy(state * width, 0, width, states.height())));
+        option.iconSize = QSize(width, states.height());
+    }
     style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &host);
     style->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, &host);
 }

@@ -108,7 +108,8 @@ void WidgetPeer::Initialize() {
     // and Visible come last, and Focus is no state but a request.
     for (TPeerChange change : {TPeerChange::Font, TPeerChange::Color, TPeerChange::Text, TPeerChange::Enabled,
                                TPeerChange::ReadOnly, TPeerChange::WordWrap, TPeerChange::WantTabs,
-                               TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars})
+                               TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars,
+                               TPeerChange::Hint, TPeerChange::Cursor})
         Changed(change);
     if (const TWinControl* parent = control_.Parent(); parent && parent->Peer())
         PeerOf(*parent)->StackNewChild(*widget_, parent->PeerAbove(control_));
@@ -131,6 +132,18 @@ void WidgetPeer::Changed(TPeerChange change) {
         break;
     }
     case TPeerChange::Text: ApplyAccessibleName(); break;
+    case TPeerChange::Hint: {
+        const QString tip = ToQString(control_.ShownHint());
+        if (tip != widget_->toolTip()) widget_->setToolTip(tip);
+        break;
+    }
+    case TPeerChange::Cursor:
+        if (control_.Cursor() == crDefault) {
+            if (widget_->testAttribute(Qt::WA_SetCursor)) widget_->unsetCursor();
+        } else {
+            widget_->setCursor(ToQCursor(control_.Cursor()));
+        }
+        break;
     default: break;
     }
     Apply(change);

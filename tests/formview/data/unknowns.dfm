@@ -6,7 +6,7 @@ object Form1: TForm1
   ClientWidth = 200
   Color = clNoSuchColour
   PixelsPerInch = 96
-  Position = poScreenCenter
+  Floating = poScreenCenter
   TextHeight = 13
   object Label1: TBadge
     Left = 8

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "vcl/icon.h"
 #include "vcl/scoped_hook.h"
 
 namespace vcl {
@@ -44,6 +45,8 @@ enum class TPeerChange {
     ScrollBars,   // which scroll bars show, their ranges and positions
     Focus,        // the model moved the focus to this control
     WindowState,  // a form was maximised, minimised or restored
+    Hint,         // the tooltip, or whether it shows
+    Cursor,
 };
 
 class TControlPeer {
@@ -82,6 +85,10 @@ public:
     virtual std::optional<TTextExtent> MeasureText(const TFont&, std::string_view, TTextMeasure) const {
         return std::nullopt;
     }
+    // The pixels of a picture file (BMP, PNG, JPEG, GIF), from the display's image readers;
+    // nothing when it does not decode.
+    virtual bool DecodesImages() const { return false; }
+    virtual std::optional<TIconImage> DecodeImage(std::string_view) const { return std::nullopt; }
 
 protected:
     ~TPeerFactory() = default;

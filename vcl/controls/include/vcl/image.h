@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "vcl/graphic_control.h"
+#include "vcl/picture.h"
 
 namespace vcl {
 
@@ -25,6 +28,7 @@ public:
     bool AutoSize() const noexcept { return auto_size_; }
     void SetAutoSize(bool auto_size);
     void SetIncrementalDisplay(bool) {}
+    TPicture* Picture() const noexcept { return picture_.get(); }
 
 private:
     void Changed();
@@ -34,6 +38,8 @@ private:
     bool stretch_ = false;
     bool transparent_ = false;
     bool auto_size_ = false;
+    std::unique_ptr<TPicture> picture_;
+    void FitToPicture();
 };
 
 }  // namespace vcl

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "vcl/graphic_control.h"
+#include "vcl/picture.h"
 
 namespace vcl {
 
@@ -34,6 +37,8 @@ public:
     void SetSpacing(int spacing);
     // How many states the glyph holds side by side: up, disabled, pressed, down.
     int NumGlyphs() const noexcept { return num_glyphs_; }
+    // Its states side by side; the bottom-left pixel's colour is transparent.
+    TBitmap* Glyph() const noexcept { return glyph_.get(); }
     void SetNumGlyphs(int num_glyphs);
 
     // While the left button is held on it, it shows pressed.
@@ -54,6 +59,7 @@ private:
     int margin_ = -1;
     int spacing_ = 4;
     int num_glyphs_ = 1;
+    std::unique_ptr<TBitmap> glyph_;
 };
 
 }  // namespace vcl

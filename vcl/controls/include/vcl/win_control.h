@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "vcl/control.h"
@@ -77,6 +79,22 @@ public:
     // `child` is stacked, under it. nullptr when it goes on top.
     TWinControl* PeerAbove(const TControl& child) const noexcept;
 
+    // The client size that children's anchors measure from: while this control is read, the
+    // size the designer had (DesignSize) where one is stored, else the client area's.
+    TTextExtent AnchorReferenceSize() const;
+    void SetDesignSize(TTextExtent size);
+
+    // Kept as stored: they change nothing here (docs/properties.md).
+    void SetCtl3D(bool value) { ctl3d_ = value; }
+    void SetParentCtl3D(bool value) { parent_ctl3d_ = value; }
+    void SetDoubleBuffered(bool value) { double_buffered_ = value; }
+    void SetParentDoubleBuffered(bool value) { parent_double_buffered_ = value; }
+    void SetUseDockManager(bool value) { use_dock_manager_ = value; }
+    void SetDockSite(bool value) { dock_site_ = value; }
+    void SetImeName(std::string_view value) { ime_name_ = value; }
+    void SetImeMode(int value) { ime_mode_ = value; }
+    bool Ctl3D() const noexcept { return ctl3d_; }
+
     // The peer exists once the control has had to be displayed; hiding never destroys it.
     bool HandleAllocated() const noexcept { return peer_ != nullptr; }
     TControlPeer* Peer() const noexcept { return peer_.get(); }
@@ -90,6 +108,7 @@ protected:
     void VisibleChanged() override;
     void FontChanged() override;
     void ColorChanged() override;
+    void ShowHintChanged() override;
     // The client rectangle before scroll bars: the bounds, less any border of the control's own.
     virtual void AdjustClientRect(TRect& rect) const;
     virtual void AlignControls(TRect rect);
@@ -131,6 +150,15 @@ private:
     bool client_changed_while_aligning_ = false;
     bool tab_stop_ = false;
     int stored_tab_order_ = -1;  // as read, applied when loading completes
+    std::optional<TTextExtent> design_size_;
+    bool ctl3d_ = true;
+    bool parent_ctl3d_ = true;
+    bool double_buffered_ = false;
+    bool parent_double_buffered_ = true;
+    bool use_dock_manager_ = false;
+    bool dock_site_ = false;
+    int ime_mode_ = 0;
+    std::string ime_name_;
     // The child whose peer is being made above every other child's peer.
     const TWinControl* stacking_on_top_ = nullptr;
 };
