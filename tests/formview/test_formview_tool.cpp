@@ -162,10 +162,10 @@ TEST_F(FormviewTool, ReportsStandInsLeftOutComponentsAndWhatTheLayerRefused) {
     std::istringstream out(run.out);
     for (std::string line; std::getline(out, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 4u) << run.out;
-    EXPECT_EQ(lines[0], "stood in: TLabel x2");
+    EXPECT_EQ(lines[0], "stood in: TBadge x2");
     EXPECT_EQ(lines[1], "left out: TDataSource x1");
     EXPECT_TRUE(lines[2].starts_with(form + ":7: refused value of Form1.Color (")) << lines[2];
-    EXPECT_TRUE(lines[3].starts_with(form + ":9: unknown property Form1.Position (")) << lines[3];
+    EXPECT_TRUE(lines[3].starts_with(form + ":9: unknown property Form1.Floating (")) << lines[3];
 }
 
 struct AncestorCase {

@@ -1,5 +1,6 @@
 # The control model: alignment, Tab order, scrolling, visibility, peers.
 framehost_unit_test(test_controls SOURCES test_align.cpp test_tab_order.cpp test_dialog_keys.cpp test_scrolling.cpp test_peers.cpp
+                    test_graphic_controls.cpp test_control_properties.cpp
                     LIBRARIES vcl_controls framehost_no_resources)
 # Stored values through the real reader into the real control classes: ranges and extremes.
 framehost_unit_test(test_stored_values SOURCES test_stored_values.cpp

@@ -44,8 +44,8 @@ std::string Describe(const std::vector<vcl::TLenientNote>& notes) {
 // Line by line: what each note is about is on the line it names.
 constexpr char NotesFixture[] =
     "object Form1: TForm\n"                // 1
-    "  Position = poScreenCenter\n"        // 2  unknown to TForm
-    "  object Label1: TLabel\n"            // 3  stood in for
+    "  Floating = poScreenCenter\n"        // 2  unknown to TForm
+    "  object Label1: TBadge\n"            // 3  stood in for
     "    Left = 8\n"                       // 4
     "    Top = 8\n"                        // 5
     "    Width = 40\n"                     // 6
@@ -55,7 +55,7 @@ constexpr char NotesFixture[] =
     "  end\n"                              // 10
     "  object Panel1: TPanel\n"            // 11
     "    Color = clNoSuchColour\n"         // 12 refused
-    "    ParentBackground = False\n"       // 13 unknown to TPanel
+    "    GradientFillMode = False\n"       // 13 unknown to TPanel
     "    BevelWidth = 3\n"                 // 14
     "  end\n"                              // 15
     "  object Query1: TQuery\n"            // 16 design-time only: left out
@@ -81,11 +81,11 @@ struct ExpectedNote {
 };
 
 constexpr ExpectedNote NotesOfTheFixture[] = {
-    {Kind::UnknownProperty, "TForm", "Form1", "Position", 2, 3, 16},
-    {Kind::StoodIn, "TLabel", "Form1.Label1", "", 3, 3, 42},
-    {Kind::UnknownProperty, "TLabel", "Form1.Label1", "Font.Style", 9, 5, 101},
+    {Kind::UnknownProperty, "TForm", "Form1", "Floating", 2, 3, 16},
+    {Kind::StoodIn, "TBadge", "Form1.Label1", "", 3, 3, 42},
+    {Kind::UnknownProperty, "TBadge", "Form1.Label1", "Font.Style", 9, 5, 101},
     {Kind::RefusedValue, "TPanel", "Form1.Panel1", "Color", 12, 5, 137},
-    {Kind::UnknownProperty, "TPanel", "Form1.Panel1", "ParentBackground", 13, 5, 159},
+    {Kind::UnknownProperty, "TPanel", "Form1.Panel1", "GradientFillMode", 13, 5, 159},
     {Kind::LeftOut, "TQuery", "Form1.Query1", "", 16, 3, 192},
     {Kind::LeftOut, "TStringField", "Form1.Query1.Query1Name", "", 19, 5, 220},
     {Kind::StoodIn, "TEdit", "Form1.Label1", "", 23, 3, 263},
@@ -124,7 +124,7 @@ TEST(LenientReading, NotesWhatItStoodInForLeftOutAndPassedOverWithTheirPlaces) {
 
     auto* label = Find<vcl::TStandIn>(form, "Label1");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->StoredClassName(), "TLabel");
+    EXPECT_EQ(label->StoredClassName(), "TBadge");
     EXPECT_EQ(label->StoredCaption(), "Name:");
     EXPECT_EQ(label->BoundsRect(), (vcl::TRect{8, 8, 48, 21}));
     EXPECT_EQ(label->Parent(), &form);
@@ -147,7 +147,7 @@ TEST(LenientReading, ABinaryDescriptionIsPlacedByOffset) {
     ExpectNotes(vcl::ReadLeniently(form, {&layer, 1}), vcl::TFormSource::Binary, "view.bin");
     // The root's header is "TPF0" and its class and name as short strings: the first
     // property's name, a short string too, stands right after it.
-    EXPECT_EQ(std::string(stream.begin() + 16, stream.begin() + 25), "\x08Position");
+    EXPECT_EQ(std::string(stream.begin() + 16, stream.begin() + 25), "\x08" "Floating");
 }
 
 // A stand-in inside a stand-in of 200 x 100 (or a panel of that size, whose bevel takes one
@@ -218,7 +218,7 @@ constexpr char AncestorText[] =
     "  Caption = 'Base'\n"
     "  object Panel1: TPanel\n"
     "    Left = 1\n"
-    "    object Label1: TLabel\n      Width = 30\n      Caption = 'old'\n    end\n"
+    "    object Label1: TBadge\n      Width = 30\n      Caption = 'old'\n    end\n"
     "  end\n"
     "  inline Frame1: TSomeFrame\n    Width = 100\n"
     "    object Button1: TButton\n    end\n"
@@ -229,8 +229,8 @@ constexpr char DescendantText[] =
     "inherited Child: TChild\n"
     "  Caption = 'Child'\n"
     "  inherited Panel1: TPanel\n"
-    "    inherited Label1: TLabel\n      Caption = 'new'\n    end\n"
-    "    object Label2: TLabel\n      Width = 30\n    end\n"
+    "    inherited Label1: TBadge\n      Caption = 'new'\n    end\n"
+    "    object Label2: TBadge\n      Width = 30\n    end\n"
     "  end\n"
     "  inherited Frame1: TSomeFrame\n"
     "    inherited Button1: TButton\n      Caption = 'Go'\n    end\n"
@@ -316,7 +316,7 @@ TEST(LenientReading, TheProgramsReadingStaysStrict) {
     } cases[] = {
         {"  Captoin = 'x'\n", "view.dfm:2:3: Error reading F.Captoin of class TForm: Property does not exist"},
         {"  Color = clNoSuchColour\n", "view.dfm:2:3: Error reading F.Color of class TForm: Invalid property value"},
-        {"  object L: TLabel\n    Width = 9\n  end\n", "view.dfm:2:3: Error reading F.L: Class TLabel not found"},
+        {"  object L: TBadge\n    Width = 9\n  end\n", "view.dfm:2:3: Error reading F.L: Class TBadge not found"},
         {"  object Q: TQuery\n  end\n", "view.dfm:2:3: Error reading F.Q: Class TQuery not found"},
         {"  inherited P: TPanel\n  end\n", "view.dfm:2:3: Error reading F.P: Ancestor for 'P' not found"},
     };

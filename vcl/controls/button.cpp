@@ -7,6 +7,9 @@ namespace vcl {
 namespace {
 constexpr TPropertyInfo ButtonProperties[] = {
     EventProperty<&TButton::SetOnClick>("OnClick"),
+    IntegerProperty<&TButton::SetModalResult>("ModalResult", ModalResultIdents),
+    BooleanProperty<&TButton::SetDefault>("Default"),
+    BooleanProperty<&TButton::SetCancel>("Cancel"),
 };
 }  // namespace
 

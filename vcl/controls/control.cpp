@@ -1,5 +1,9 @@
 #include "vcl/control.h"
 
+#include <climits>
+#include <cstdint>
+#include <utility>
+
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/fault_hook.h"
@@ -23,15 +27,85 @@ constexpr TPropertyInfo ControlProperties[] = {
     BooleanProperty<&TControl::SetParentFont>("ParentFont"),
     BooleanProperty<&TControl::SetEnabled>("Enabled"),
     BooleanProperty<&TControl::SetVisible>("Visible"),
+    StringProperty<&TControl::SetHint>("Hint"),
+    BooleanProperty<&TControl::SetShowHint>("ShowHint"),
+    BooleanProperty<&TControl::SetParentShowHint>("ParentShowHint"),
+    SetProperty<&TControl::SetAnchors>("Anchors", AnchorIdents),
+    ObjectProperty<&TControl::Constraints>("Constraints"),
+    IntegerProperty<&TControl::SetCursor>("Cursor", CursorIdents),
+    ReferenceProperty<&TControl::SetPopupMenuName>("PopupMenu"),
+    IntegerProperty<&TControl::SetHelpContext>("HelpContext"),
+    StringProperty<&TControl::SetHelpKeyword>("HelpKeyword"),
+    EnumProperty<&TControl::SetHelpType>("HelpType", HelpTypeIdents),
+    EnumProperty<&TControl::SetDragMode>("DragMode", DragModeIdents),
+    EnumProperty<&TControl::SetDragKind>("DragKind", DragKindIdents),
+    IntegerProperty<&TControl::SetDragCursor>("DragCursor", CursorIdents),
+    EnumProperty<&TControl::SetBiDiMode>("BiDiMode", BiDiModeIdents),
+    BooleanProperty<&TControl::SetParentBiDiMode>("ParentBiDiMode"),
+    IntegerProperty<&TControl::SetExplicitLeft>("ExplicitLeft"),
+    IntegerProperty<&TControl::SetExplicitTop>("ExplicitTop"),
+    IntegerProperty<&TControl::SetExplicitWidth>("ExplicitWidth"),
+    IntegerProperty<&TControl::SetExplicitHeight>("ExplicitHeight"),
+};
+
+constexpr TPropertyInfo SizeConstraintsProperties[] = {
+    IntegerProperty<&TSizeConstraints::SetMaxHeight>("MaxHeight", {}, {0, INT_MAX}),
+    IntegerProperty<&TSizeConstraints::SetMaxWidth>("MaxWidth", {}, {0, INT_MAX}),
+    IntegerProperty<&TSizeConstraints::SetMinHeight>("MinHeight", {}, {0, INT_MAX}),
+    IntegerProperty<&TSizeConstraints::SetMinWidth>("MinWidth", {}, {0, INT_MAX}),
 };
 
 }  // namespace
 
 constinit const TClassInfo TControl::ClassInfo{
     .Name = "TControl", .Parent = &TComponent::ClassInfo, .Properties = ControlProperties};
+constinit const TClassInfo TSizeConstraints::ClassInfo{
+    .Name = "TSizeConstraints", .Parent = &TPersistent::ClassInfo, .Properties = SizeConstraintsProperties};
 
-TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+void TSizeConstraints::SetMinWidth(int value) {
+    min_width_ = value;
+    Changed();
+}
+
+void TSizeConstraints::SetMinHeight(int value) {
+    min_height_ = value;
+    Changed();
+}
+
+void TSizeConstraints::SetMaxWidth(int value) {
+    max_width_ = value;
+    Changed();
+}
+
+void TSizeConstraints::SetMaxHeight(int value) {
+    max_height_ = value;
+    Changed();
+}
+
+// A maximum below the minimum gives way to it, as the platform's own constraints do.
+int TSizeConstraints::ConstrainWidth(int width) const noexcept {
+    if (max_width_ > 0 && width > max_width_) width = max_width_;
+    if (min_width_ > 0 && width < min_width_) width = min_width_;
+    return width;
+}
+
+int TSizeConstraints::ConstrainHeight(int height) const noexcept {
+    if (max_height_ > 0 && height > max_height_) height = max_height_;
+    if (min_height_ > 0 && height < min_height_) height = min_height_;
+    return height;
+}
+
+void TSizeConstraints::Changed() {
+    if (OnChange) OnChange();
+}
+
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), font_(std::make_unique<TFont>()), constraints_(std::make_unique<TSizeConstraints>()) {
     font_->OnChange = [this] { FontChanged(); };
+    constraints_->OnChange = [this] {
+        SetBounds(left_, top_, width_, height_);
+        RequestAlign();  // an aligned control may take more room now
+    };
 }
 
 TControl::~TControl() {
@@ -39,11 +113,14 @@ TControl::~TControl() {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    width = constraints_->ConstrainWidth(width);
+    height = constraints_->ConstrainHeight(height);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
+    if (!anchoring_ && anchors_ != DefaultAnchors) UpdateAnchorOrigin();
     BoundsChanged();
     PeerChanged(TPeerChange::Bounds);
     RequestAlign();
@@ -166,5 +243,76 @@ void TControl::SendToBack() {
 }
 
 void TControl::PeerChanged(TPeerChange) {}
+
+void TControl::SetHint(std::string_view hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    PeerChanged(TPeerChange::Hint);
+}
+
+bool TControl::ShowHint() const noexcept {
+    const TControl* control = this;
+    while (control->parent_show_hint_ && control->parent_) control = control->parent_;
+    return control->show_hint_;
+}
+
+void TControl::SetShowHint(bool show_hint) {
+    show_hint_ = show_hint;
+    parent_show_hint_ = false;
+    ShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool parent_show_hint) {
+    if (parent_show_hint == parent_show_hint_) return;
+    parent_show_hint_ = parent_show_hint;
+    ShowHintChanged();
+}
+
+void TControl::ShowHintChanged() { PeerChanged(TPeerChange::Hint); }
+
+std::string TControl::ShownHint() const {
+    if (hint_.empty() || !ShowHint()) return {};
+    return hint_.substr(0, hint_.find('|'));
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+    if (anchors == anchors_) return;
+    anchors_ = anchors;
+    UpdateAnchorOrigin();
+}
+
+void TControl::UpdateAnchorOrigin() {
+    if (!parent_) return;
+    const TTextExtent reference = parent_->AnchorReferenceSize();
+    anchor_origin_ = {BoundsRect(), reference.Width, reference.Height};
+}
+
+TRect TControl::AnchoredBounds(int width, int height) const {
+    // One axis: the edges' distances kept as the anchors say, in 64 bits.
+    auto place = [](std::int64_t first, std::int64_t second, bool near, bool far, std::int64_t origin_extent,
+                    std::int64_t extent) -> std::pair<int, int> {
+        const std::int64_t growth = extent - origin_extent;
+        if (near && far) return {SaturateToInt(first), SaturateToInt(second + growth)};
+        if (far) return {SaturateToInt(first + growth), SaturateToInt(second + growth)};
+        if (near || origin_extent <= 0) return {SaturateToInt(first), SaturateToInt(second)};
+        // Neither: the centre stays at its share of the parent.
+        const std::int64_t centre = first + second;  // twice the centre
+        const auto moved = static_cast<long double>(centre) * static_cast<long double>(extent) / origin_extent;
+        const std::int64_t shift = (static_cast<std::int64_t>(moved) - centre) / 2;
+        return {SaturateToInt(first + shift), SaturateToInt(second + shift)};
+    };
+    const TRect& origin = anchor_origin_.Bounds;
+    const auto [left, right] = place(origin.Left, origin.Right, anchors_ & (1u << akLeft), anchors_ & (1u << akRight),
+                                     anchor_origin_.ParentWidth, width);
+    const auto [top, bottom] = place(origin.Top, origin.Bottom, anchors_ & (1u << akTop), anchors_ & (1u << akBottom),
+                                     anchor_origin_.ParentHeight, height);
+    return {left, top, right, bottom};
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    PeerChanged(TPeerChange::Cursor);
+}
 
 }  // namespace vcl

@@ -18,6 +18,14 @@ constexpr TPropertyInfo FormProperties[] = {
     IntegerProperty<&TCustomForm::SetTextHeight>("TextHeight"),
     EventProperty<&TCustomForm::SetOnCreate>("OnCreate"),
     EventProperty<&TCustomForm::SetOnDestroy>("OnDestroy"),
+    EnumProperty<&TCustomForm::SetBorderStyle>("BorderStyle", FormBorderStyleIdents),
+    SetProperty<&TCustomForm::SetBorderIcons>("BorderIcons", BorderIconIdents),
+    EnumProperty<&TCustomForm::SetPosition>("Position", PositionIdents),
+    EnumProperty<&TCustomForm::SetFormStyle>("FormStyle", FormStyleIdents),
+    EnumProperty<&TCustomForm::SetDefaultMonitor>("DefaultMonitor", DefaultMonitorIdents),
+    BooleanProperty<&TCustomForm::SetKeyPreview>("KeyPreview"),
+    BooleanProperty<&TCustomForm::SetScaled>("Scaled"),
+    ObjectProperty<&TCustomForm::Icon>("Icon"),
 };
 
 }  // namespace

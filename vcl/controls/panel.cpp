@@ -23,6 +23,7 @@ constexpr TPropertyInfo PanelProperties[] = {
     IntegerProperty<&TPanel::SetBevelWidth>("BevelWidth", {}, {1, INT_MAX}),
     IntegerProperty<&TPanel::SetBorderWidth>("BorderWidth", {}, {0, INT_MAX}),
     EventProperty<&TPanel::SetOnClick>("OnClick"),
+    BooleanProperty<&TPanel::SetParentBackground>("ParentBackground"),
 };
 
 }  // namespace

@@ -7,16 +7,43 @@
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/form.h"
+#include "vcl/graphic_control.h"
 #include "vcl/scoped_value.h"
 
 namespace vcl {
 
 namespace {
 
+// The designer's client size, stored as a list of two integers.
+void SetStoredDesignSize(TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext&) {
+    if (value.Type != TValueType::vaList || value.List.size() != 2) InvalidPropertyValue();
+    int sides[2] = {};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const FormValue& side = value.List[i];
+        if (!side.IsInteger() || side.Integer < 0 || side.Integer > INT_MAX) InvalidPropertyValue();
+        sides[i] = static_cast<int>(side.Integer);
+    }
+    static_cast<TWinControl&>(instance).SetDesignSize({sides[0], sides[1]});
+}
+
+constexpr TIdentEntry ImeModes[] = {
+    {"imDisable", 0}, {"imClose", 1},  {"imOpen", 2},     {"imDontCare", 3}, {"imSAlpha", 4}, {"imAlpha", 5},
+    {"imHira", 6},    {"imSKata", 7},  {"imKata", 8},     {"imChinese", 9},  {"imSHanguel", 10}, {"imHanguel", 11},
+};
+
 constexpr TPropertyInfo WinControlProperties[] = {
     // The platform's Tab order type: -1 (not in the cycle) to 32767.
     IntegerProperty<&TWinControl::SetTabOrder>("TabOrder", {}, {-1, 32767}),
     BooleanProperty<&TWinControl::SetTabStop>("TabStop"),
+    {"DesignSize", TPropertyKind::StringList, SetStoredDesignSize},
+    BooleanProperty<&TWinControl::SetCtl3D>("Ctl3D"),
+    BooleanProperty<&TWinControl::SetParentCtl3D>("ParentCtl3D"),
+    BooleanProperty<&TWinControl::SetDoubleBuffered>("DoubleBuffered"),
+    BooleanProperty<&TWinControl::SetParentDoubleBuffered>("ParentDoubleBuffered"),
+    BooleanProperty<&TWinControl::SetUseDockManager>("UseDockManager"),
+    BooleanProperty<&TWinControl::SetDockSite>("DockSite"),
+    StringProperty<&TWinControl::SetImeName>("ImeName"),
+    IntegerProperty<&TWinControl::SetImeMode>("ImeMode", ImeModes, {0, 11}),
 };
 
 TPeerFactory* installed_factory = nullptr;
@@ -77,6 +104,18 @@ void TWinControl::AdjustClientRect(TRect&) const {}
 
 // --- children ------------------------------------------------------------------------------
 
+namespace {
+
+// Erases `value` from `list`, searching from the end: controls mostly go in the reverse order
+// of their coming (a container destroys its children last first), so this is constant time.
+template <typename List, typename Value>
+void EraseLast(List& list, const Value* value) {
+    const auto found = std::find(list.rbegin(), list.rend(), value);
+    if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+}  // namespace
+
 void TWinControl::InsertControl(TControl* control) {
     // A peer made for the control on its own would be a window of its own; it is made again
     // inside this one when needed.
@@ -91,14 +130,23 @@ void TWinControl::InsertControl(TControl* control) {
     }
     control->ParentFontChanged();
     control->ParentColorChanged();
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->UpdateShowing();
+    if (control->anchors_ != DefaultAnchors) control->UpdateAnchorOrigin();
+    if (control->parent_show_hint_ && !control->hint_.empty()) control->ShowHintChanged();
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+        windowed->UpdateShowing();
+    else if (auto* graphic = dynamic_cast<TGraphicControl*>(control); graphic && peer_)
+        peer_->GraphicChanged(*graphic);
     ControlChanged(control);
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->DestroyHandle();
-    std::erase(controls_, control);
-    std::erase_if(tab_list_, [control](TWinControl* entry) { return entry == control; });
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+        windowed->DestroyHandle();
+        EraseLast(tab_list_, windowed);
+    } else if (auto* graphic = dynamic_cast<TGraphicControl*>(control); graphic && peer_) {
+        peer_->GraphicRemoved(*graphic);
+    }
+    EraseLast(controls_, control);
     control->parent_ = nullptr;
     if (!(ComponentState() & csDestroying)) ControlChanged(nullptr);
 }
@@ -113,6 +161,25 @@ void TWinControl::MoveInZOrder(TControl* control, bool to_front) {
         controls_.insert(controls_.begin(), control);
     PeerChanged(TPeerChange::ZOrder);
     ControlChanged(control);
+}
+
+TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const noexcept {
+    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+        auto* graphic = dynamic_cast<TGraphicControl*>(*control);
+        if (!graphic || !graphic->Visible() || !graphic->Enabled()) continue;
+        const TRect bounds = graphic->BoundsRect();
+        if (x >= bounds.Left && x < bounds.Right && y >= bounds.Top && y < bounds.Bottom) return graphic;
+    }
+    return nullptr;
+}
+
+TWinControl* TWinControl::PeerAbove(const TControl& child) const noexcept {
+    if (&child == stacking_on_top_) return nullptr;
+    auto found = std::find(controls_.begin(), controls_.end(), &child);
+    if (found == controls_.end()) return nullptr;
+    for (++found; found != controls_.end(); ++found)
+        if (auto* windowed = dynamic_cast<TWinControl*>(*found); windowed && windowed->peer_) return windowed;
+    return nullptr;
 }
 
 void TWinControl::ShowControl(TControl*) {
@@ -134,6 +201,20 @@ void TWinControl::ColorChanged() {
     TControl::ColorChanged();
     for (TControl* control : controls_) control->ParentColorChanged();
 }
+
+void TWinControl::ShowHintChanged() {
+    TControl::ShowHintChanged();
+    for (TControl* control : controls_)
+        if (control->parent_show_hint_) control->ShowHintChanged();
+}
+
+TTextExtent TWinControl::AnchorReferenceSize() const {
+    if (design_size_ && (ComponentState() & csLoading)) return *design_size_;
+    const TRect client = ClientRect();
+    return {client.Width(), client.Height()};
+}
+
+void TWinControl::SetDesignSize(TTextExtent size) { design_size_ = size; }
 
 void TWinControl::Loaded() {
     TControl::Loaded();
@@ -177,6 +258,7 @@ void TWinControl::ClientAreaChanged() {
 void TWinControl::AlignControls(TRect rect) {
     if (AlignDisabled()) return;
     const TScopedValue aligning(aligning_, true);
+    const TRect client = rect;
     std::vector<TControl*> aligned;
     for (TAlign align : AlignOrder) {
         aligned.clear();
@@ -209,6 +291,12 @@ void TWinControl::AlignControls(TRect rect) {
                 break;
             }
         }
+    }
+    for (TControl* control : controls_) {
+        if (control->Align() != TAlign::alNone || control->anchors_ == DefaultAnchors) continue;
+        const TRect bounds = control->AnchoredBounds(client.Width(), client.Height());
+        const TScopedValue anchoring(control->anchoring_, true);
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     }
 }
 
@@ -287,7 +375,20 @@ bool TWinControl::Focused() const noexcept {
 void TWinControl::UpdateShowing() {
     if (!Showing() || !PeerFactory()) return;
     HandleNeeded();
-    for (TWinControl* control : tab_list_) control->UpdateShowing();
+    // In z-order, bottom first. Above the topmost child that has a peer already, each new peer
+    // goes on top of the ones made before it: the children are stacked once, as they come.
+    std::size_t first_on_top = controls_.size();
+    while (first_on_top > 0) {
+        const auto* windowed = dynamic_cast<TWinControl*>(controls_[first_on_top - 1]);
+        if (windowed && windowed->peer_) break;
+        --first_on_top;
+    }
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        auto* windowed = dynamic_cast<TWinControl*>(controls_[index]);
+        if (!windowed) continue;
+        const TScopedValue on_top(stacking_on_top_, static_cast<const TWinControl*>(index >= first_on_top ? windowed : nullptr));
+        windowed->UpdateShowing();
+    }
 }
 
 void TWinControl::HandleNeeded() {

@@ -96,6 +96,12 @@ std::string StringValue(const TPropertyInfo&, const FormValue& value) {
     return value.Text;
 }
 
+std::string ReferenceValue(const TPropertyInfo&, const FormValue& value) {
+    if (value.Type == TValueType::vaNil) return {};
+    if (value.Type != TValueType::vaIdent) InvalidPropertyValue();
+    return value.Text;
+}
+
 std::vector<std::string> StringListValue(const TPropertyInfo& property, const FormValue& value) {
     if (value.Type != TValueType::vaList) InvalidPropertyValue();
     std::vector<std::string> lines;

@@ -34,6 +34,9 @@ std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control);
 class PeerFactory final : public TPeerFactory {
 public:
     std::unique_ptr<TControlPeer> CreatePeer(TWinControl& control, TControlKind kind) override;
+    std::optional<TTextExtent> MeasureText(const TFont& font, std::string_view text, TTextMeasure measure) const override;
+    bool DecodesImages() const override { return true; }
+    std::optional<TIconImage> DecodeImage(std::string_view file) const override;
 };
 
 }  // namespace vcl::qt

@@ -44,6 +44,11 @@ constexpr SystemColorSource SystemColorSources[] = {
     {cl3DLight, QPalette::Current, QPalette::Midlight},
     {clInfoText, QPalette::Current, QPalette::ToolTipText},
     {clInfoBk, QPalette::Current, QPalette::ToolTipBase},
+    {clHotLight, QPalette::Current, QPalette::Link},
+    {clGradientActiveCaption, QPalette::Current, QPalette::Button},
+    {clGradientInactiveCaption, QPalette::Current, QPalette::Button},
+    {clMenuHighlight, QPalette::Current, QPalette::Highlight},
+    {clMenuBar, QPalette::Current, QPalette::Button},
 };
 
 constexpr const SystemColorSource* FindSystemColorSource(TColor color) {
@@ -89,6 +94,32 @@ QFont ToQFont(const TFont& font) {
     result.setUnderline(style & (1u << fsUnderline));
     result.setStrikeOut(style & (1u << fsStrikeOut));
     return result;
+}
+
+Qt::CursorShape ToQCursor(int cursor) {
+    switch (cursor) {
+    case -1: return Qt::BlankCursor;
+    case -3: return Qt::CrossCursor;
+    case -4: return Qt::IBeamCursor;
+    case -6: return Qt::SizeBDiagCursor;
+    case -7: return Qt::SizeVerCursor;
+    case -8: return Qt::SizeFDiagCursor;
+    case -9: return Qt::SizeHorCursor;
+    case -10: return Qt::UpArrowCursor;
+    case -11: return Qt::WaitCursor;
+    case -12:
+    case -16: return Qt::DragMoveCursor;
+    case -13:
+    case -18: return Qt::ForbiddenCursor;
+    case -14: return Qt::SplitHCursor;
+    case -15: return Qt::SplitVCursor;
+    case -17:
+    case -19: return Qt::BusyCursor;
+    case -20: return Qt::WhatsThisCursor;
+    case -21: return Qt::PointingHandCursor;
+    case -22: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+    }
 }
 
 QRect ToQRect(int left, int top, int width, int height) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QFont>
 #include <QPalette>
 #include <QRect>
@@ -17,6 +18,8 @@ namespace vcl::qt {
 // that what is drawn in it leaves no mark.
 QColor ToQColor(TColor color, const QPalette& desktop);
 QFont ToQFont(const TFont& font);
+// A stored cursor as Qt's shape; a number of the program's own cursors is the arrow.
+Qt::CursorShape ToQCursor(int cursor);
 // Stored bounds as a widget's geometry: any int comes in, a rectangle Qt can compute with
 // goes out (coordinates and sizes within Qt's largest widget size, sizes not negative).
 QRect ToQRect(int left, int top, int width, int height);

@@ -135,6 +135,10 @@ protected:
         WidgetPeer::Restack();
         Area()->RaiseBars();
     }
+    void StackNewChild(QWidget& child, const TWinControl* above) override {
+        WidgetPeer::StackNewChild(child, above);
+        if (!above) Area()->RaiseBars();
+    }
 
 private:
     ScrollingWidget* Area() const { return static_cast<ScrollingWidget*>(Widget()); }

@@ -91,6 +91,7 @@ WidgetPeer::WidgetPeer(TWinControl& control, std::unique_ptr<QWidget> widget)
 
 WidgetPeer::~WidgetPeer() {
     assert(alive_ && "a peer's widget was deleted by Qt's parent or by hand");
+    graphics_.reset();
     if (!alive_) {
         (void)widget_.release();
         return;
@@ -107,9 +108,13 @@ void WidgetPeer::Initialize() {
     // and Visible come last, and Focus is no state but a request.
     for (TPeerChange change : {TPeerChange::Font, TPeerChange::Color, TPeerChange::Text, TPeerChange::Enabled,
                                TPeerChange::ReadOnly, TPeerChange::WordWrap, TPeerChange::WantTabs,
-                               TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars})
+                               TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars,
+                               TPeerChange::Hint, TPeerChange::Cursor})
         Changed(change);
-    if (const TWinControl* parent = control_.Parent(); parent && parent->Peer()) PeerOf(*parent)->Restack();
+    if (const TWinControl* parent = control_.Parent(); parent && parent->Peer())
+        PeerOf(*parent)->StackNewChild(*widget_, parent->PeerAbove(control_));
+    for (int i = 0; i < control_.ControlCount(); ++i)
+        if (const auto* graphic = dynamic_cast<const TGraphicControl*>(control_.Controls(i))) GraphicChanged(*graphic);
     Changed(TPeerChange::Visible);
 }
 
@@ -127,6 +132,18 @@ void WidgetPeer::Changed(TPeerChange change) {
         break;
     }
     case TPeerChange::Text: ApplyAccessibleName(); break;
+    case TPeerChange::Hint: {
+        const QString tip = ToQString(control_.ShownHint());
+        if (tip != widget_->toolTip()) widget_->setToolTip(tip);
+        break;
+    }
+    case TPeerChange::Cursor:
+        if (control_.Cursor() == crDefault) {
+            if (widget_->testAttribute(Qt::WA_SetCursor)) widget_->unsetCursor();
+        } else {
+            widget_->setCursor(ToQCursor(control_.Cursor()));
+        }
+        break;
     default: break;
     }
     Apply(change);
@@ -184,6 +201,20 @@ void WidgetPeer::Restack() {
     for (int i = 0; i < control_.ControlCount(); ++i)
         if (auto* child = dynamic_cast<TWinControl*>(control_.Controls(i)); child && child->Peer())
             PeerOf(*child)->Widget()->raise();
+    if (graphics_) ClientWidget()->update();
+}
+
+void WidgetPeer::StackNewChild(QWidget& child, const TWinControl* above) {
+    if (above) child.stackUnder(PeerOf(*above)->Widget());
+}
+
+void WidgetPeer::GraphicChanged(const TGraphicControl& graphic) {
+    if (!graphics_) graphics_ = std::make_unique<GraphicHost>(control_, *ClientWidget());
+    graphics_->Changed(graphic);
+}
+
+void WidgetPeer::GraphicRemoved(const TGraphicControl& graphic) {
+    if (graphics_) graphics_->Removed(graphic);
 }
 
 bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {

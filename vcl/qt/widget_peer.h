@@ -26,6 +26,7 @@
 
 #include <memory>
 
+#include "graphic_host.h"
 #include "vcl/control_peer.h"
 #include "vcl/win_control.h"
 
@@ -38,6 +39,8 @@ public:
     // Puts the widget into its parent's and mirrors the whole state of the control.
     void Initialize();
     void Changed(TPeerChange change) override;
+    void GraphicChanged(const TGraphicControl& graphic) override;
+    void GraphicRemoved(const TGraphicControl& graphic) override;
 
     TWinControl& Control() const noexcept { return control_; }
     QWidget* Widget() const noexcept { return widget_.get(); }
@@ -57,6 +60,9 @@ protected:
     void UsePalette(const QPalette& palette);
     // Stacks the children's widgets as the model orders them, bottom first.
     virtual void Restack();
+    // Stacks a child's new widget under `above`'s (nullptr: it is on top already, as a widget
+    // that has just joined its parent is).
+    virtual void StackNewChild(QWidget& child, const TWinControl* above);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     static QWidget* ParentWidgetOf(const TWinControl& control);
@@ -69,6 +75,8 @@ private:
     TWinControl& control_;
     std::unique_ptr<QWidget> widget_;
     QPointer<QWidget> alive_;  // empty if something else deleted the widget
+    // Made with the first graphic control inside; goes before the widget it watches.
+    std::unique_ptr<GraphicHost> graphics_;
 };
 
 WidgetPeer* PeerOf(const TWinControl& control);

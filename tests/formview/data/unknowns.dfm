@@ -6,9 +6,9 @@ object Form1: TForm1
   ClientWidth = 200
   Color = clNoSuchColour
   PixelsPerInch = 96
-  Position = poScreenCenter
+  Floating = poScreenCenter
   TextHeight = 13
-  object Label1: TLabel
+  object Label1: TBadge
     Left = 8
     Top = 8
     Width = 60
@@ -19,7 +19,7 @@ object Form1: TForm1
     Left = 100
     Top = 40
   end
-  object Label2: TLabel
+  object Label2: TBadge
     Left = 8
     Top = 30
     Width = 60

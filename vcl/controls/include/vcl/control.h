@@ -8,6 +8,7 @@
 
 #include "vcl/component.h"
 #include "vcl/control_peer.h"
+#include "vcl/control_properties.h"
 #include "vcl/graphics.h"
 #include "vcl/saturate.h"
 
@@ -32,6 +33,25 @@ inline constexpr TIdentEntry AlignIdents[] = {
     {"alBottom", static_cast<int>(TAlign::alBottom)}, {"alLeft", static_cast<int>(TAlign::alLeft)},
     {"alRight", static_cast<int>(TAlign::alRight)},   {"alClient", static_cast<int>(TAlign::alClient)},
     {"alCustom", static_cast<int>(TAlign::alCustom)},
+};
+
+// How a text lies across its control: a label's caption, a check box's, an edit's text.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+inline constexpr TIdentEntry AlignmentIdents[] = {
+    {"taLeftJustify", static_cast<int>(TAlignment::taLeftJustify)},
+    {"taRightJustify", static_cast<int>(TAlignment::taRightJustify)},
+    {"taCenter", static_cast<int>(TAlignment::taCenter)},
+};
+
+// Where a button's glyph lies against its caption (a speed button's, a bitmap button's).
+enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+inline constexpr TIdentEntry ButtonLayoutIdents[] = {
+    {"blGlyphLeft", static_cast<int>(TButtonLayout::blGlyphLeft)},
+    {"blGlyphRight", static_cast<int>(TButtonLayout::blGlyphRight)},
+    {"blGlyphTop", static_cast<int>(TButtonLayout::blGlyphTop)},
+    {"blGlyphBottom", static_cast<int>(TButtonLayout::blGlyphBottom)},
 };
 
 class TControl : public TComponent {
@@ -90,6 +110,42 @@ public:
     bool ParentColor() const noexcept { return parent_color_; }
     void SetParentColor(bool parent_color);
 
+    // The tooltip: the part of Hint before any '|' (the rest is the platform's long hint, for
+    // a status line). It shows where ShowHint holds, which follows the parent's while
+    // ParentShowHint does.
+    const std::string& Hint() const noexcept { return hint_; }
+    void SetHint(std::string_view hint);
+    bool ShowHint() const noexcept;
+    void SetShowHint(bool show_hint);
+    bool ParentShowHint() const noexcept { return parent_show_hint_; }
+    void SetParentShowHint(bool parent_show_hint);
+    // The tooltip shown now: "" when none.
+    std::string ShownHint() const;
+
+    // The edges whose distance the control keeps as its parent is resized: both of a side and
+    // it stretches, neither and its centre keeps its place in proportion.
+    TAnchors Anchors() const noexcept { return anchors_; }
+    void SetAnchors(TAnchors anchors);
+    TSizeConstraints* Constraints() const noexcept { return constraints_.get(); }
+    TCursor Cursor() const noexcept { return cursor_; }
+    void SetCursor(TCursor cursor);
+    // The stored name of the control's context menu, for the menus to resolve.
+    const std::string& PopupMenuName() const noexcept { return popup_menu_name_; }
+    void SetPopupMenuName(std::string_view name) { popup_menu_name_ = name; }
+    const TKeptControlValues& Kept() const noexcept { return kept_; }
+    void SetHelpContext(int value) { kept_.HelpContext = value; }
+    void SetHelpKeyword(std::string_view value) { kept_.HelpKeyword = value; }
+    void SetHelpType(THelpType value) { kept_.HelpType = value; }
+    void SetDragMode(TDragMode value) { kept_.DragMode = value; }
+    void SetDragKind(TDragKind value) { kept_.DragKind = value; }
+    void SetDragCursor(TCursor value) { kept_.DragCursor = value; }
+    void SetBiDiMode(TBiDiMode value) { kept_.BiDiMode = value; }
+    void SetParentBiDiMode(bool value) { kept_.ParentBiDiMode = value; }
+    void SetExplicitLeft(int value) { kept_.ExplicitLeft = value; }
+    void SetExplicitTop(int value) { kept_.ExplicitTop = value; }
+    void SetExplicitWidth(int value) { kept_.ExplicitWidth = value; }
+    void SetExplicitHeight(int value) { kept_.ExplicitHeight = value; }
+
     TNotifyEvent OnClick() const noexcept { return on_click_; }
     void SetOnClick(TNotifyEvent event) { on_click_ = event; }
     // Runs OnClick.
@@ -113,10 +169,23 @@ protected:
     virtual void VisibleChanged();
     // The class's own colour, which clDefault stands for, and whether it follows the parent's.
     void SetColorDefault(TColor color, bool parent_color) noexcept;
+    // The parent's ShowHint changed, or the control came into a parent: a control that follows
+    // it shows its tooltip or not.
+    virtual void ShowHintChanged();
 
 private:
     friend class TWinControl;
     void RequestAlign();
+    // Where the anchors measure from: the bounds and the parent's client size as they were
+    // last set other than by the anchors.
+    void UpdateAnchorOrigin();
+    // The bounds the anchors give in a parent whose client area is `width` x `height`.
+    TRect AnchoredBounds(int width, int height) const;
+    struct TAnchorOrigin {
+        TRect Bounds;
+        int ParentWidth = 0;
+        int ParentHeight = 0;
+    };
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -133,7 +202,17 @@ private:
     TColor default_color_ = clBtnFace;
     std::string caption_;
     std::unique_ptr<TFont> font_;
+    std::unique_ptr<TSizeConstraints> constraints_;
     TNotifyEvent on_click_;
+    std::string hint_;
+    bool show_hint_ = false;
+    bool parent_show_hint_ = true;
+    bool anchoring_ = false;
+    TAnchors anchors_ = DefaultAnchors;
+    TAnchorOrigin anchor_origin_;
+    TCursor cursor_ = crDefault;
+    std::string popup_menu_name_;
+    TKeptControlValues kept_;
 };
 
 }  // namespace vcl

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "vcl/icon.h"
 #include "vcl/scoped_hook.h"
 
 namespace vcl {
 
+class TFont;
+class TGraphicControl;
 class TWinControl;
 
 // The kinds of windowed control that a display binding draws, each with a peer of its own.
@@ -40,6 +45,8 @@ enum class TPeerChange {
     ScrollBars,   // which scroll bars show, their ranges and positions
     Focus,        // the model moved the focus to this control
     WindowState,  // a form was maximised, minimised or restored
+    Hint,         // the tooltip, or whether it shows
+    Cursor,
 };
 
 class TControlPeer {
@@ -48,12 +55,40 @@ public:
     virtual void Changed(TPeerChange change) = 0;
     // What the user sees and edits: a memo's text as its editor holds it.
     virtual std::string Text() const { return {}; }
+    // A graphic control inside changed, came or is going: the peer paints it afresh, and
+    // forgets it when it goes.
+    virtual void GraphicChanged(const TGraphicControl&) {}
+    virtual void GraphicRemoved(const TGraphicControl&) {}
+};
+
+// The size of a text as the display writes it.
+struct TTextExtent {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const TTextExtent&, const TTextExtent&) = default;
+};
+
+// How a text is measured: on one line, or broken into lines no wider than a width.
+struct TTextMeasure {
+    bool WordWrap = false;
+    int WrapWidth = 0;
+    // '&' marks the next character as an accelerator and "&&" writes one '&'.
+    bool AcceleratorChars = true;
 };
 
 class TPeerFactory {
 public:
     // A peer for `control`, which is of the class that `kind` stands for.
     virtual std::unique_ptr<TControlPeer> CreatePeer(TWinControl& control, TControlKind kind) = 0;
+    // What a control that sizes itself to its text (a label's AutoSize) measures it with;
+    // nothing where no display is bound.
+    virtual std::optional<TTextExtent> MeasureText(const TFont&, std::string_view, TTextMeasure) const {
+        return std::nullopt;
+    }
+    // The pixels of a picture file (BMP, PNG, JPEG, GIF), from the display's image readers;
+    // nothing when it does not decode.
+    virtual bool DecodesImages() const { return false; }
+    virtual std::optional<TIconImage> DecodeImage(std::string_view) const { return std::nullopt; }
 
 protected:
     ~TPeerFactory() = default;

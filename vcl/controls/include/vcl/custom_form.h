@@ -1,6 +1,10 @@
 // TCustomForm and TForm: top-level windows built from their descriptions.
 #pragma once
 
+#include <memory>
+
+#include "vcl/form_styles.h"
+#include "vcl/picture.h"
 #include "vcl/scrolling_win_control.h"
 
 namespace vcl {
@@ -68,6 +72,18 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
 
+public:
+    const TFormWindowStyle& WindowStyle() const noexcept { return window_style_; }
+    void SetBorderStyle(TFormBorderStyle value) { window_style_.BorderStyle = value; }
+    void SetBorderIcons(TBorderIcons value) { window_style_.BorderIcons = value; }
+    void SetPosition(TPosition value) { window_style_.Position = value; }
+    void SetFormStyle(TFormStyle value) { window_style_.FormStyle = value; }
+    void SetDefaultMonitor(TDefaultMonitor value) { window_style_.DefaultMonitor = value; }
+    void SetKeyPreview(bool value) { window_style_.KeyPreview = value; }
+    void SetScaled(bool value) { window_style_.Scaled = value; }
+    // The window's own icon, as stored; the program's icon where it stores none.
+    TIcon* Icon() const noexcept { return icon_.get(); }
+
 private:
     friend class TDesignLoader;
     void DoCreate();
@@ -81,6 +97,8 @@ private:
     int text_height_ = 13;
     TWindowState window_state_ = TWindowState::wsNormal;
     bool old_create_order_ = false;
+    TFormWindowStyle window_style_;
+    std::unique_ptr<TIcon> icon_ = std::make_unique<TIcon>();
     bool created_new_ = false;
 };
 

@@ -42,6 +42,12 @@ inline constexpr TColor cl3DDkShadow = SystemColor(21);
 inline constexpr TColor cl3DLight = SystemColor(22);
 inline constexpr TColor clInfoText = SystemColor(23);
 inline constexpr TColor clInfoBk = SystemColor(24);
+// (25 is no system colour.)
+inline constexpr TColor clHotLight = SystemColor(26);
+inline constexpr TColor clGradientActiveCaption = SystemColor(27);
+inline constexpr TColor clGradientInactiveCaption = SystemColor(28);
+inline constexpr TColor clMenuHighlight = SystemColor(29);
+inline constexpr TColor clMenuBar = SystemColor(30);
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clNone = 0x1FFFFFFF;
@@ -68,6 +74,12 @@ inline constexpr TIdentEntry ColorIdents[] = {
     {"clFuchsia", 0xFF00FF},
     {"clAqua", 0xFFFF00},
     {"clWhite", clWhite},
+    {"clLtGray", 0xC0C0C0},
+    {"clDkGray", 0x808080},
+    {"clMoneyGreen", 0xC0DCC0},
+    {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF},
+    {"clMedGray", 0xA4A0A0},
     {"clScrollBar", clScrollBar},
     {"clBackground", clBackground},
     {"clActiveCaption", clActiveCaption},
@@ -93,6 +105,11 @@ inline constexpr TIdentEntry ColorIdents[] = {
     {"cl3DLight", cl3DLight},
     {"clInfoText", clInfoText},
     {"clInfoBk", clInfoBk},
+    {"clHotLight", clHotLight},
+    {"clGradientActiveCaption", clGradientActiveCaption},
+    {"clGradientInactiveCaption", clGradientInactiveCaption},
+    {"clMenuHighlight", clMenuHighlight},
+    {"clMenuBar", clMenuBar},
     {"clNone", clNone},
     {"clDefault", clDefault},
 };
@@ -102,6 +119,9 @@ inline constexpr std::uint8_t DEFAULT_CHARSET = 1;
 
 enum TFontStyle : unsigned { fsBold = 0, fsItalic = 1, fsUnderline = 2, fsStrikeOut = 3 };
 using TFontStyles = unsigned;  // bits 1 << TFontStyle
+
+enum class TFontPitch { fpDefault, fpVariable, fpFixed };
+enum class TFontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType, fqClearTypeNatural };
 
 class TFont : public TPersistent {
     VCL_CLASS(TFont)
@@ -125,6 +145,13 @@ public:
     void SetStyle(TFontStyles style);
     void SetSize(int points);
     void SetPixelsPerInch(int pixels_per_inch) { pixels_per_inch_ = pixels_per_inch; }
+    // Kept as stored: the desktop's font configuration decides how a face is drawn.
+    TFontPitch Pitch() const noexcept { return pitch_; }
+    void SetPitch(TFontPitch pitch) { pitch_ = pitch; }
+    TFontQuality Quality() const noexcept { return quality_; }
+    void SetQuality(TFontQuality quality) { quality_ = quality; }
+    int Orientation() const noexcept { return orientation_; }
+    void SetOrientation(int orientation) { orientation_ = orientation; }
 
     void Assign(const TFont& source);
     bool operator==(const TFont& other) const;
@@ -140,6 +167,53 @@ private:
     TFontStyles style_ = 0;
     std::uint8_t charset_ = DEFAULT_CHARSET;
     int pixels_per_inch_ = 96;
+    TFontPitch pitch_ = TFontPitch::fpDefault;
+    TFontQuality quality_ = TFontQuality::fqDefault;
+    int orientation_ = 0;
+};
+
+enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+
+// What outlines a shape.
+class TPen : public TPersistent {
+    VCL_CLASS(TPen)
+
+public:
+    TColor Color() const noexcept { return color_; }
+    void SetColor(TColor color);
+    int Width() const noexcept { return width_; }
+    void SetWidth(int width);
+    TPenStyle Style() const noexcept { return style_; }
+    void SetStyle(TPenStyle style);
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    TColor color_ = clBlack;
+    int width_ = 1;
+    TPenStyle style_ = TPenStyle::psSolid;
+};
+
+// What fills a shape.
+class TBrush : public TPersistent {
+    VCL_CLASS(TBrush)
+
+public:
+    TColor Color() const noexcept { return color_; }
+    void SetColor(TColor color);
+    TBrushStyle Style() const noexcept { return style_; }
+    void SetStyle(TBrushStyle style);
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    TColor color_ = clWhite;
+    TBrushStyle style_ = TBrushStyle::bsSolid;
 };
 
 }  // namespace vcl

@@ -19,6 +19,10 @@ public:
     void SetBevelInner(TPanelBevel bevel);
     int BevelWidth() const noexcept { return bevel_width_; }
     void SetBevelWidth(int width);
+    // Whether the desktop's themed background shows through; kept, as panels here are always
+    // filled with their Color.
+    bool ParentBackground() const noexcept { return parent_background_; }
+    void SetParentBackground(bool value) { parent_background_ = value; }
     int BorderWidth() const noexcept { return border_width_; }
     void SetBorderWidth(int width);
 
@@ -34,6 +38,7 @@ private:
     TPanelBevel bevel_inner_ = TPanelBevel::bvNone;
     int bevel_width_ = 1;
     int border_width_ = 0;
+    bool parent_background_ = true;
 };
 
 }  // namespace vcl

@@ -2,4 +2,5 @@
 #pragma once
 
 #include "vcl/button.h"
+#include "vcl/label.h"
 #include "vcl/memo.h"

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "vcl/control.h"
 
 namespace vcl {
+
+class TGraphicControl;
 
 // The keys a window handles on behalf of its focused control, as a dialog does, unless the
 // control uses them itself: the arrow keys move the focus among neighbours, and Enter (Return
@@ -68,6 +72,29 @@ public:
     // Asks the parent chain to show `control`; containers that show one child at a time override it.
     virtual void ShowControl(TControl* control);
 
+    // The topmost graphic control inside that is shown and enabled at (x, y), in this control's
+    // coordinates: the one a mouse press there goes to. nullptr if none.
+    TGraphicControl* GraphicControlAt(int x, int y) const noexcept;
+    // The lowest windowed child above `child` in z-order that has a peer: where the peer of
+    // `child` is stacked, under it. nullptr when it goes on top.
+    TWinControl* PeerAbove(const TControl& child) const noexcept;
+
+    // The client size that children's anchors measure from: while this control is read, the
+    // size the designer had (DesignSize) where one is stored, else the client area's.
+    TTextExtent AnchorReferenceSize() const;
+    void SetDesignSize(TTextExtent size);
+
+    // Kept as stored: they change nothing here (docs/properties.md).
+    void SetCtl3D(bool value) { ctl3d_ = value; }
+    void SetParentCtl3D(bool value) { parent_ctl3d_ = value; }
+    void SetDoubleBuffered(bool value) { double_buffered_ = value; }
+    void SetParentDoubleBuffered(bool value) { parent_double_buffered_ = value; }
+    void SetUseDockManager(bool value) { use_dock_manager_ = value; }
+    void SetDockSite(bool value) { dock_site_ = value; }
+    void SetImeName(std::string_view value) { ime_name_ = value; }
+    void SetImeMode(int value) { ime_mode_ = value; }
+    bool Ctl3D() const noexcept { return ctl3d_; }
+
     // The peer exists once the control has had to be displayed; hiding never destroys it.
     bool HandleAllocated() const noexcept { return peer_ != nullptr; }
     TControlPeer* Peer() const noexcept { return peer_.get(); }
@@ -81,6 +108,7 @@ protected:
     void VisibleChanged() override;
     void FontChanged() override;
     void ColorChanged() override;
+    void ShowHintChanged() override;
     // The client rectangle before scroll bars: the bounds, less any border of the control's own.
     virtual void AdjustClientRect(TRect& rect) const;
     virtual void AlignControls(TRect rect);
@@ -122,6 +150,17 @@ private:
     bool client_changed_while_aligning_ = false;
     bool tab_stop_ = false;
     int stored_tab_order_ = -1;  // as read, applied when loading completes
+    std::optional<TTextExtent> design_size_;
+    bool ctl3d_ = true;
+    bool parent_ctl3d_ = true;
+    bool double_buffered_ = false;
+    bool parent_double_buffered_ = true;
+    bool use_dock_manager_ = false;
+    bool dock_site_ = false;
+    int ime_mode_ = 0;
+    std::string ime_name_;
+    // The child whose peer is being made above every other child's peer.
+    const TWinControl* stacking_on_top_ = nullptr;
 };
 
 }  // namespace vcl

@@ -59,6 +59,8 @@ unsigned SetValue(const TPropertyInfo& property, const FormValue& value);
 bool BooleanValue(const TPropertyInfo& property, const FormValue& value);
 std::string StringValue(const TPropertyInfo& property, const FormValue& value);
 std::vector<std::string> StringListValue(const TPropertyInfo& property, const FormValue& value);
+// A reference to another component: its name as stored (an identifier), or "" for nil.
+std::string ReferenceValue(const TPropertyInfo& property, const FormValue& value);
 
 // The setter of a property: converts the stored value, then passes it to `Setter`. The
 // conversions keep to the property's Range, which lies within the parameter type, so the
@@ -124,6 +126,14 @@ constexpr TPropertyInfo SetProperty(std::string_view name, std::span<const TIden
 template <auto Setter>
 constexpr TPropertyInfo StringListProperty(std::string_view name) {
     return {name, TPropertyKind::StringList, detail::ConvertingSetter<Setter, detail::StringListValue>()};
+}
+
+// A reference to a component of the same root (a label's FocusControl): the setter receives
+// its name, which the class resolves once the whole description has been read. Kept as a
+// string property, since what is stored and written back is the name.
+template <auto Setter>
+constexpr TPropertyInfo ReferenceProperty(std::string_view name) {
+    return {name, TPropertyKind::String, detail::ConvertingSetter<Setter, detail::ReferenceValue>()};
 }
 
 template <auto Setter>

@@ -1,0 +1,20 @@
+#include "vcl/graphic_control.h"
+
+#include "vcl/win_control.h"
+
+namespace vcl {
+
+constinit const TClassInfo TGraphicControl::ClassInfo{.Name = "TGraphicControl", .Parent = &TControl::ClassInfo};
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+void TGraphicControl::MouseUp(bool inside) {
+    if (inside) Click();
+}
+
+void TGraphicControl::PeerChanged(TPeerChange) {
+    // Whatever changed, it shows only where the parent paints it.
+    if (const TWinControl* parent = Parent(); parent && parent->Peer()) parent->Peer()->GraphicChanged(*this);
+}
+
+}  // namespace vcl
