@@ -2,3 +2,7 @@
 #pragma once
 
 #include "vcl/panel.h"
+#include "vcl/combo_box.h"
+#include "vcl/edit.h"
+#include "vcl/group_box.h"
+#include "vcl/splitter.h"
