@@ -19,6 +19,12 @@ constexpr TIdentEntry ComboBoxStyles[] = {
     {"csOwnerDrawVariable", static_cast<int>(TComboBoxStyle::csOwnerDrawVariable)},
 };
 
+constexpr TIdentEntry CharCases[] = {
+    {"ecNormal", static_cast<int>(TEditCharCase::ecNormal)},
+    {"ecUpperCase", static_cast<int>(TEditCharCase::ecUpperCase)},
+    {"ecLowerCase", static_cast<int>(TEditCharCase::ecLowerCase)},
+};
+
 constexpr TIdentEntry ColorBoxStyles[] = {
     {"cbStandardColors", cbStandardColors}, {"cbExtendedColors", cbExtendedColors},
     {"cbSystemColors", cbSystemColors},     {"cbIncludeNone", cbIncludeNone},
@@ -49,6 +55,7 @@ constexpr TPropertyInfo ComboBoxProperties[] = {
     EnumProperty<&TCustomComboBox::SetStyle>("Style", ComboBoxStyles),
     BooleanProperty<&TCustomComboBox::SetSorted>("Sorted"),
     IntegerProperty<&TCustomComboBox::SetMaxLength>("MaxLength", {}, {0, INT_MAX}),
+    EnumProperty<&TCustomComboBox::SetCharCase>("CharCase", CharCases),
 };
 
 constexpr TPropertyInfo ColorBoxProperties[] = {

@@ -52,6 +52,7 @@ constexpr TPropertyInfo DBMemoProperties[] = {
     DataSourceOf<TDBMemo>(),
     DataFieldOf<TDBMemo>(),
     BooleanProperty<&TDBMemo::SetAutoDisplay>("AutoDisplay"),
+    IntegerProperty<&TDBMemo::SetMaxLength>("MaxLength", {}, {0, INT_MAX}),
     StringProperty<&TMemo::SetImeName>("ImeName"),
     BooleanProperty<&TMemo::SetWordWrap>("WordWrap"),
     EnumProperty<&TMemo::SetScrollBars>("ScrollBars", ScrollStyleIdents),

@@ -10,6 +10,7 @@ constexpr TPropertyInfo RichEditProperties[] = {
     BooleanProperty<&TRichEdit::SetHideScrollBars>("HideScrollBars"),
     BooleanProperty<&TRichEdit::SetHideSelection>("HideSelection"),
     EventProperty<&TRichEdit::SetOnChange>("OnChange"),
+    EventProperty<&TRichEdit::SetOnSelectionChange>("OnSelectionChange"),
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "vcl/edit.h"
 #include "vcl/graphics.h"
 #include "vcl/item_strings.h"
 #include "vcl/notify_event.h"
@@ -51,6 +52,8 @@ public:
     void SetAutoCloseUp(bool auto_close_up) { auto_close_up_ = auto_close_up; }
     void SetDropDownWidth(int width) { drop_down_width_ = width; }
     void SetImeName(std::string_view name) { ime_name_ = name; }
+    // Kept; typed text is shown as it is typed.
+    void SetCharCase(TEditCharCase char_case) { char_case_ = char_case; }
 
     // What the user did: picked an item (runs OnClick, then OnChange), or typed text (OnChange).
     void ItemPicked(int index);
@@ -83,6 +86,7 @@ private:
     int max_length_ = 0;
     int drop_down_width_ = 0;
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
+    TEditCharCase char_case_ = TEditCharCase::ecNormal;
     bool sorted_ = false;
     bool sorting_ = false;
     bool auto_complete_ = true;

@@ -58,8 +58,10 @@ class TDBMemo : public TDataControl<TMemo> {
 public:
     using TDataControl::TDataControl;
     void SetAutoDisplay(bool auto_display) { auto_display_ = auto_display; }
+    void SetMaxLength(int max_length) { max_length_ = max_length; }
 
 private:
+    int max_length_ = 0;
     bool auto_display_ = true;
 };
 

@@ -16,12 +16,14 @@ public:
     void SetHideScrollBars(bool hide) { hide_scroll_bars_ = hide; }
     void SetHideSelection(bool hide) { hide_selection_ = hide; }
     void SetOnChange(TNotifyEvent event) { on_change_ = event; }
+    void SetOnSelectionChange(TNotifyEvent event) { on_selection_change_ = event; }
 
 private:
     bool plain_text_ = false;
     bool hide_scroll_bars_ = true;
     bool hide_selection_ = true;
     TNotifyEvent on_change_;
+    TNotifyEvent on_selection_change_;
 };
 
 }  // namespace vcl
