@@ -1,4 +1,5 @@
 // TRichEdit: a memo whose stored lines are shown as plain text; formatting is not kept.
+// OnChange and OnSelectionChange are kept and written back; the memo's editor raises neither.
 #pragma once
 
 #include "vcl/memo.h"
