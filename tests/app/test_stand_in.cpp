@@ -21,11 +21,11 @@ constexpr char Description[] =
     "  Width = 400\n"
     "  Height = 300\n"
     "  Font.Height = -24\n"
-    "  object Box: TGroupBox\n"
+    "  object Box: TFancyGroupBox\n"
     "    Left = 10\n    Top = 10\n    Width = 360\n    Height = 200\n"
     "    Caption = 'Options'\n"
     "    Font.Height = -8\n"  // the group box's own, not the stand-in's
-    "    object Check: TCheckBox\n"
+    "    object Check: TFancyCheckBox\n"
     "      Left = 20\n      Top = 150\n      Width = 300\n      Height = 40\n"
     "    end\n"
     "  end\n"
@@ -64,7 +64,7 @@ TEST(StandIn, IsALabelledBoxNamedForAssistiveTechnology) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "Box");
-        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), "TGroupBox");
+        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), "TFancyGroupBox");
 
         // The label in the top band, the caption in the middle one, both as wide as the form's
         // font writes them.
@@ -73,7 +73,7 @@ TEST(StandIn, IsALabelledBoxNamedForAssistiveTechnology) {
         const QFontMetrics metrics(box.font());
         EXPECT_EQ(box.font().pixelSize(), 24) << "the parent's font";
         const auto [label_first, label_last] = InkColumns(image, 2, 2 + metrics.height(), ink);
-        const int label_width = metrics.horizontalAdvance("Box: TGroupBox");
+        const int label_width = metrics.horizontalAdvance("Box: TFancyGroupBox");
         EXPECT_GE(label_first, 2);
         EXPECT_NEAR(label_last - label_first + 1, label_width, 4) << "from " << label_first << " to " << label_last;
         const int middle = image.height() / 2;

@@ -14,3 +14,6 @@ if(TARGET formconv_check)
   target_compile_definitions(test_lenient_reading_corpus PRIVATE FORMS_FROM_THE_WILD="${FRAMEHOST_FORMS_FROM_THE_WILD}"
                              PROGRAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/app")
 endif()
+# The standard windowed controls, read strictly, and what they do.
+framehost_unit_test(test_standard_controls SOURCES test_standard_controls.cpp
+                    LIBRARIES vcl_controls framehost_no_resources)

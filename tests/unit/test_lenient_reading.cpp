@@ -65,7 +65,7 @@ constexpr char NotesFixture[] =
     "      FieldName = 'NAME'\n"           // 20
     "    end\n"                            // 21
     "  end\n"                              // 22
-    "  object Label1: TEdit\n"             // 23 a name taken already: passed over
+    "  object Label1: TFancyEdit\n"        // 23 a name taken already: passed over
     "    Width = 10\n"                     // 24
     "  end\n"                              // 25
     "end\n";
@@ -88,8 +88,8 @@ constexpr ExpectedNote NotesOfTheFixture[] = {
     {Kind::UnknownProperty, "TPanel", "Form1.Panel1", "GradientFillMode", 13, 5, 159},
     {Kind::LeftOut, "TQuery", "Form1.Query1", "", 16, 3, 192},
     {Kind::LeftOut, "TStringField", "Form1.Query1.Query1Name", "", 19, 5, 220},
-    {Kind::StoodIn, "TEdit", "Form1.Label1", "", 23, 3, 263},
-    {Kind::Problem, "TEdit", "Form1.Label1", "", 23, 3, 263},
+    {Kind::StoodIn, "TFancyEdit", "Form1.Label1", "", 23, 3, 263},
+    {Kind::Problem, "TFancyEdit", "Form1.Label1", "", 23, 3, 263},
 };
 
 void ExpectNotes(const std::vector<vcl::TLenientNote>& notes, vcl::TFormSource kind, const std::string& source) {
@@ -158,19 +158,19 @@ TEST(LenientReading, AStandInIsPlacedByItsBoundsAndAlignInsideItsParent) {
         const char* stored;  // the inner object's properties
         vcl::TRect expected;
     } cases[] = {
-        {"TGroupBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\n", {5, 6, 75, 26}},
-        {"TGroupBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alTop\n", {0, 0, 200, 20}},
-        {"TGroupBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alBottom\n", {0, 80, 200, 100}},
-        {"TGroupBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alLeft\n", {0, 0, 70, 100}},
-        {"TGroupBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alRight\n", {130, 0, 200, 100}},
-        {"TGroupBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alClient\n", {0, 0, 200, 100}},
+        {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\n", {5, 6, 75, 26}},
+        {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alTop\n", {0, 0, 200, 20}},
+        {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alBottom\n", {0, 80, 200, 100}},
+        {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alLeft\n", {0, 0, 70, 100}},
+        {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alRight\n", {130, 0, 200, 100}},
+        {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alClient\n", {0, 0, 200, 100}},
         // A page of a page control stores no bounds: its parent gives them.
         {"TPageControl", "Caption = 'Page'\n", {0, 0, 200, 100}},
         {"TPanel", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alClient\n", {1, 1, 199, 99}},
         {"TPanel", "Width = 70\nHeight = 20\nAlign = alTop\n", {1, 1, 199, 21}},
         {"TPanel", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\n", {5, 6, 75, 26}},
         // Stored bounds far out add up in 64 bits and stop at the ends of int.
-        {"TGroupBox", "Left = 2147483647\nTop = -2147483648\nWidth = 2147483647\nHeight = 2147483647\n",
+        {"TFancyBox", "Left = 2147483647\nTop = -2147483648\nWidth = 2147483647\nHeight = 2147483647\n",
          {INT_MAX, INT_MIN, INT_MAX, -1}},
     };
     for (const auto& c : cases) {
@@ -199,9 +199,9 @@ TEST(LenientReading, AStandInTakesItsPlaceInTheTabOrderAndItsVisibility) {
     vcl::TForm form(nullptr, 0);
     ReadText(form,
              "object Form1: TForm\n"
-             "  object Edit1: TEdit\n    Width = 10\n    TabOrder = 1\n    Text = 'typed'\n  end\n"
+             "  object Edit1: TFancyEdit\n    Width = 10\n    TabOrder = 1\n    Text = 'typed'\n  end\n"
              "  object Button1: TButton\n    TabOrder = 0\n  end\n"
-             "  object Hidden: TCheckBox\n    Width = 10\n    Visible = False\n    TabStop = True\n  end\n"
+             "  object Hidden: TFancyCheckBox\n    Width = 10\n    Visible = False\n    TabStop = True\n  end\n"
              "end\n");
     auto* edit = Find<vcl::TStandIn>(form, "Edit1");
     auto* hidden = Find<vcl::TStandIn>(form, "Hidden");

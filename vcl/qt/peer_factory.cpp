@@ -6,6 +6,9 @@
 #include "vcl/memo.h"
 #include "vcl/panel.h"
 #include "vcl/stand_in.h"
+#include "vcl/spin_edit.h"
+#include "vcl/stdctrls.h"
+#include "vcl/extctrls.h"
 
 namespace vcl::qt {
 
@@ -29,6 +32,17 @@ std::unique_ptr<TControlPeer> PeerFactory::CreatePeer(TWinControl& control, TCon
     case TControlKind::Scrolling: return CreateScrollingPeer(As<TScrollingWinControl>(control));
     case TControlKind::StandIn: return CreateStandInPeer(As<TStandIn>(control));
     case TControlKind::Container: return CreateContainerPeer(control);
+    case TControlKind::Edit: return CreateEditPeer(As<TCustomEdit>(control));
+    case TControlKind::SpinEdit: return CreateSpinEditPeer(As<TSpinEdit>(control));
+    case TControlKind::CheckBox: return CreateCheckBoxPeer(As<TCustomCheckBox>(control));
+    case TControlKind::RadioButton: return CreateRadioButtonPeer(As<TRadioButton>(control));
+    case TControlKind::ComboBox: return CreateComboBoxPeer(As<TCustomComboBox>(control));
+    case TControlKind::ListBox: return CreateListBoxPeer(As<TCustomListBox>(control));
+    case TControlKind::GroupBox: return CreateGroupBoxPeer(As<TCustomGroupBox>(control));
+    case TControlKind::RadioGroup: return CreateRadioGroupPeer(As<TRadioGroup>(control));
+    case TControlKind::StaticText: return CreateStaticTextPeer(As<TStaticText>(control));
+    case TControlKind::Splitter: return CreateSplitterPeer(As<TSplitter>(control));
+    case TControlKind::ScrollBar: return CreateScrollBarPeer(As<TScrollBar>(control));
     }
     assert(false && "a control kind out of range");
     return CreateContainerPeer(control);

@@ -10,6 +10,17 @@ class TButton;
 class TMemo;
 class TScrollingWinControl;
 class TStandIn;
+class TCustomEdit;
+class TSpinEdit;
+class TCustomCheckBox;
+class TRadioButton;
+class TCustomComboBox;
+class TCustomListBox;
+class TCustomGroupBox;
+class TRadioGroup;
+class TStaticText;
+class TSplitter;
+class TScrollBar;
 }  // namespace vcl
 
 namespace vcl::qt {
@@ -30,6 +41,17 @@ std::unique_ptr<TControlPeer> CreateMemoPeer(TMemo& memo);
 std::unique_ptr<TControlPeer> CreateScrollingPeer(TScrollingWinControl& control);
 std::unique_ptr<TControlPeer> CreateStandInPeer(TStandIn& stand_in);
 std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control);
+std::unique_ptr<TControlPeer> CreateEditPeer(TCustomEdit& edit);
+std::unique_ptr<TControlPeer> CreateSpinEditPeer(TSpinEdit& spin);
+std::unique_ptr<TControlPeer> CreateCheckBoxPeer(TCustomCheckBox& check);
+std::unique_ptr<TControlPeer> CreateRadioButtonPeer(TRadioButton& radio);
+std::unique_ptr<TControlPeer> CreateComboBoxPeer(TCustomComboBox& combo);
+std::unique_ptr<TControlPeer> CreateListBoxPeer(TCustomListBox& list);
+std::unique_ptr<TControlPeer> CreateGroupBoxPeer(TCustomGroupBox& group);
+std::unique_ptr<TControlPeer> CreateRadioGroupPeer(TRadioGroup& group);
+std::unique_ptr<TControlPeer> CreateStaticTextPeer(TStaticText& text);
+std::unique_ptr<TControlPeer> CreateSplitterPeer(TSplitter& splitter);
+std::unique_ptr<TControlPeer> CreateScrollBarPeer(TScrollBar& bar);
 
 class PeerFactory final : public TPeerFactory {
 public:

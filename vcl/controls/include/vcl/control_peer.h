@@ -27,6 +27,18 @@ enum class TControlKind {
     Scrolling,  // TScrollingWinControl: frames
     StandIn,    // TStandIn: a control of a class the layer does not have
     Container,  // any other TWinControl
+    // The standard windowed controls; classes drawn alike share a kind.
+    Edit,         // TCustomEdit: TEdit, TMaskEdit, TLabeledEdit, TButtonedEdit, TDBEdit
+    SpinEdit,     // TSpinEdit
+    CheckBox,     // TCheckBox, TDBCheckBox
+    RadioButton,  // TRadioButton
+    ComboBox,     // TCustomComboBox: TComboBox, TColorBox, TDBComboBox, TDBLookupComboBox
+    ListBox,      // TCustomListBox: TListBox, TCheckListBox
+    GroupBox,     // TGroupBox
+    RadioGroup,   // TRadioGroup
+    StaticText,   // TStaticText
+    Splitter,     // TSplitter
+    ScrollBar,    // TScrollBar
 };
 
 // What changed in a control; each names one concern, which the peer mirrors on its own.

@@ -1,4 +1,5 @@
 // The layer's classes grouped as a ported program includes them.
 #pragma once
 
+#include "vcl/data_controls.h"
 #include "vcl/label.h"

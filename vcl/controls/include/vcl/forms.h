@@ -4,3 +4,4 @@
 #include "vcl/custom_form.h"
 #include "vcl/design_loader.h"
 #include "vcl/frame.h"
+#include "vcl/scroll_box.h"
