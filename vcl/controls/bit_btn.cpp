@@ -15,13 +15,6 @@ constexpr TIdentEntry Kinds[] = {
     {"bkAll", static_cast<int>(TBitBtnKind::bkAll)},
 };
 
-constexpr TIdentEntry Layouts[] = {
-    {"blGlyphLeft", static_cast<int>(TButtonLayout::blGlyphLeft)},
-    {"blGlyphRight", static_cast<int>(TButtonLayout::blGlyphRight)},
-    {"blGlyphTop", static_cast<int>(TButtonLayout::blGlyphTop)},
-    {"blGlyphBottom", static_cast<int>(TButtonLayout::blGlyphBottom)},
-};
-
 constexpr TIdentEntry Styles[] = {
     {"bsAutoDetect", static_cast<int>(TButtonStyle::bsAutoDetect)},
     {"bsWin31", static_cast<int>(TButtonStyle::bsWin31)},
@@ -30,7 +23,7 @@ constexpr TIdentEntry Styles[] = {
 
 constexpr TPropertyInfo BitBtnProperties[] = {
     EnumProperty<&TBitBtn::SetKind>("Kind", Kinds),
-    EnumProperty<&TBitBtn::SetLayout>("Layout", Layouts),
+    EnumProperty<&TBitBtn::SetLayout>("Layout", ButtonLayoutIdents),
     IntegerProperty<&TBitBtn::SetSpacing>("Spacing"),
     IntegerProperty<&TBitBtn::SetMargin>("Margin"),
     // The platform's own range: one to four images.
@@ -61,6 +54,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     if (kind == kind_) return;
     kind_ = kind;
     if (kind_ == TBitBtnKind::bkCustom) return;
+    SetModalResult(BitBtnKindInfo(kind_).Result);
     // A caption the description stores is the designer's own, and wins over the kind's.
     const bool loading = (ComponentState() & csLoading) != 0;
     if (!loading || Caption().empty()) SetCaption(BitBtnKindInfo(kind_).Caption);

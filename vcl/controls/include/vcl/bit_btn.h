@@ -9,7 +9,6 @@
 namespace vcl {
 
 enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
-enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 enum class TButtonStyle { bsAutoDetect, bsWin31, bsNew };
 
 // The values a dialog's button closes it with.
@@ -42,7 +41,7 @@ public:
 
     TBitBtnKind Kind() const noexcept { return kind_; }
     // Also sets the kind's caption (while a description is read, only if none was stored)
-    // and its result.
+    // and its modal result.
     void SetKind(TBitBtnKind kind);
     // The kind's result; mrNone for bkCustom, bkHelp and bkClose.
     TModalResult KindResult() const noexcept { return BitBtnKindInfo(kind_).Result; }
