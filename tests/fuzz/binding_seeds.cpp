@@ -117,6 +117,9 @@ vcl::FormValue ValueFor(const fuzz::TStoredProperty& property, const TPlace& pla
         // No method to name: the target's root stands in for the stored class, which has none.
         return Tagged(vcl::TValueType::vaNil);
     case vcl::TPropertyKind::Object: break;
+    case vcl::TPropertyKind::Reference: return Tagged(vcl::TValueType::vaNil);
+    case vcl::TPropertyKind::Collection: return Tagged(vcl::TValueType::vaCollection);
+    case vcl::TPropertyKind::Float: return Integer(variant);
     }
     return Integer(1);
 }

@@ -13,3 +13,5 @@ if(TARGET formconv_check)
   target_compile_definitions(test_lenient_reading_corpus PRIVATE FORMS_FROM_THE_WILD="${FRAMEHOST_FORMS_FROM_THE_WILD}"
                              PROGRAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/app")
 endif()
+# The common controls' model: pages, status panels, bars.
+framehost_unit_test(test_comctrls SOURCES test_comctrls.cpp LIBRARIES vcl_controls framehost_no_resources)

@@ -1,6 +1,7 @@
 #include "vcl/standard_classes.h"
 
 #include "vcl/button.h"
+#include "vcl/comctrls.h"
 #include "vcl/frame.h"
 #include "vcl/memo.h"
 #include "vcl/panel.h"
@@ -9,7 +10,10 @@ namespace vcl {
 
 namespace {
 constexpr const TClassInfo* Classes[] = {&TPanel::ClassInfo, &TButton::ClassInfo, &TMemo::ClassInfo,
-                                         &TFrame::ClassInfo};
+                                         &TFrame::ClassInfo,
+                                         // comctrls
+                                         &TPageControl::ClassInfo, &TTabSheet::ClassInfo, &TStatusBar::ClassInfo,
+                                         &TProgressBar::ClassInfo, &TTrackBar::ClassInfo};
 constinit const TClassRegistry Registry{Classes};
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "peers.h"
 #include "vcl/button.h"
+#include "vcl/comctrls.h"
 #include "vcl/form.h"
 #include "vcl/memo.h"
 #include "vcl/panel.h"
@@ -29,6 +30,10 @@ std::unique_ptr<TControlPeer> PeerFactory::CreatePeer(TWinControl& control, TCon
     case TControlKind::Scrolling: return CreateScrollingPeer(As<TScrollingWinControl>(control));
     case TControlKind::StandIn: return CreateStandInPeer(As<TStandIn>(control));
     case TControlKind::Container: return CreateContainerPeer(control);
+    case TControlKind::PageControl: return CreatePageControlPeer(As<TPageControl>(control));
+    case TControlKind::StatusBar: return CreateStatusBarPeer(As<TStatusBar>(control));
+    case TControlKind::ProgressBar: return CreateProgressBarPeer(As<TProgressBar>(control));
+    case TControlKind::TrackBar: return CreateTrackBarPeer(As<TTrackBar>(control));
     }
     assert(false && "a control kind out of range");
     return CreateContainerPeer(control);

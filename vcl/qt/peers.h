@@ -10,6 +10,10 @@ class TButton;
 class TMemo;
 class TScrollingWinControl;
 class TStandIn;
+class TPageControl;
+class TStatusBar;
+class TProgressBar;
+class TTrackBar;
 }  // namespace vcl
 
 namespace vcl::qt {
@@ -30,6 +34,10 @@ std::unique_ptr<TControlPeer> CreateMemoPeer(TMemo& memo);
 std::unique_ptr<TControlPeer> CreateScrollingPeer(TScrollingWinControl& control);
 std::unique_ptr<TControlPeer> CreateStandInPeer(TStandIn& stand_in);
 std::unique_ptr<TControlPeer> CreateContainerPeer(TWinControl& control);
+std::unique_ptr<TControlPeer> CreatePageControlPeer(TPageControl& control);
+std::unique_ptr<TControlPeer> CreateStatusBarPeer(TStatusBar& bar);
+std::unique_ptr<TControlPeer> CreateProgressBarPeer(TProgressBar& bar);
+std::unique_ptr<TControlPeer> CreateTrackBarPeer(TTrackBar& bar);
 
 class PeerFactory final : public TPeerFactory {
 public:

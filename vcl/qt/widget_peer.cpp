@@ -107,7 +107,8 @@ void WidgetPeer::Initialize() {
     // and Visible come last, and Focus is no state but a request.
     for (TPeerChange change : {TPeerChange::Font, TPeerChange::Color, TPeerChange::Text, TPeerChange::Enabled,
                                TPeerChange::ReadOnly, TPeerChange::WordWrap, TPeerChange::WantTabs,
-                               TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars})
+                               TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars,
+                               TPeerChange::Items, TPeerChange::Value})
         Changed(change);
     if (const TWinControl* parent = control_.Parent(); parent && parent->Peer()) PeerOf(*parent)->Restack();
     Changed(TPeerChange::Visible);

@@ -22,6 +22,10 @@ enum class TControlKind {
     Scrolling,  // TScrollingWinControl: frames
     StandIn,    // TStandIn: a control of a class the layer does not have
     Container,  // any other TWinControl
+    PageControl,  // TPageControl
+    StatusBar,    // TStatusBar
+    ProgressBar,  // TProgressBar
+    TrackBar,     // TTrackBar
 };
 
 // What changed in a control; each names one concern, which the peer mirrors on its own.
@@ -40,6 +44,8 @@ enum class TPeerChange {
     ScrollBars,   // which scroll bars show, their ranges and positions
     Focus,        // the model moved the focus to this control
     WindowState,  // a form was maximised, minimised or restored
+    Items,        // a list the control shows: a page control's tabs, a status bar's panels
+    Value,        // a position or a range: a progress bar's, a track bar's
 };
 
 class TControlPeer {
