@@ -15,3 +15,5 @@ if(TARGET formconv_check)
 endif()
 # The common controls' model: pages, status panels, bars.
 framehost_unit_test(test_comctrls SOURCES test_comctrls.cpp LIBRARIES vcl_controls framehost_no_resources)
+# Menus: the stored tree, clicks, a form's menu bar, popup menus.
+framehost_unit_test(test_menus SOURCES test_menus.cpp LIBRARIES vcl_controls framehost_no_resources)

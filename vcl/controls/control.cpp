@@ -3,6 +3,7 @@
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/fault_hook.h"
+#include "vcl/menu.h"
 #include "vcl/scoped_value.h"
 #include "vcl/win_control.h"
 
@@ -23,6 +24,8 @@ constexpr TPropertyInfo ControlProperties[] = {
     BooleanProperty<&TControl::SetParentFont>("ParentFont"),
     BooleanProperty<&TControl::SetEnabled>("Enabled"),
     BooleanProperty<&TControl::SetVisible>("Visible"),
+    // menus
+    ReferenceProperty<&TControl::SetPopupMenuName>("PopupMenu"),
 };
 
 }  // namespace
@@ -166,5 +169,28 @@ void TControl::SendToBack() {
 }
 
 void TControl::PeerChanged(TPeerChange) {}
+
+// --- the popup menu --------------------------------------------------------------------------
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == popup_menu_) return;
+    if (popup_menu_) popup_menu_->RemoveFreeNotification(this);
+    popup_menu_ = menu;
+    if (menu) menu->FreeNotification(this);
+}
+
+void TControl::Loaded() {
+    TComponent::Loaded();
+    if (popup_menu_name_.empty()) return;
+    // A name of something else, or of nothing, leaves the control without a menu.
+    const TComponent* root = Owner();
+    SetPopupMenu(root ? dynamic_cast<TPopupMenu*>(root->FindComponent(popup_menu_name_)) : nullptr);
+    popup_menu_name_.clear();
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+    if (operation == TOperation::opRemove && component == popup_menu_) popup_menu_ = nullptr;
+    TComponent::Notification(component, operation);
+}
 
 }  // namespace vcl

@@ -4,6 +4,7 @@
 #include "vcl/comctrls.h"
 #include "vcl/frame.h"
 #include "vcl/memo.h"
+#include "vcl/menus.h"
 #include "vcl/panel.h"
 
 namespace vcl {
@@ -13,7 +14,9 @@ constexpr const TClassInfo* Classes[] = {&TPanel::ClassInfo, &TButton::ClassInfo
                                          &TFrame::ClassInfo,
                                          // comctrls
                                          &TPageControl::ClassInfo, &TTabSheet::ClassInfo, &TStatusBar::ClassInfo,
-                                         &TProgressBar::ClassInfo, &TTrackBar::ClassInfo};
+                                         &TProgressBar::ClassInfo, &TTrackBar::ClassInfo,
+                                         // menus
+                                         &TMainMenu::ClassInfo, &TPopupMenu::ClassInfo, &TMenuItem::ClassInfo};
 constinit const TClassRegistry Registry{Classes};
 }  // namespace
 

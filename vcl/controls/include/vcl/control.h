@@ -14,6 +14,7 @@
 namespace vcl {
 
 class TWinControl;
+class TPopupMenu;
 
 struct TRect {
     int Left = 0;
@@ -98,7 +99,15 @@ public:
     void BringToFront();
     void SendToBack();
 
+    // The menu a right click or the Menu key opens on the control; nullptr for none.
+    TPopupMenu* PopupMenu() const noexcept { return popup_menu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+    // As stored: the menu is found by name once the description is read.
+    void SetPopupMenuName(std::string name) { popup_menu_name_ = std::move(name); }
+
 protected:
+    void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
     // Tells the display of this control (if it has one) what changed.
     virtual void PeerChanged(TPeerChange change);
     // The parent's font or colour changed; a control that follows it copies it.
@@ -134,6 +143,8 @@ private:
     std::string caption_;
     std::unique_ptr<TFont> font_;
     TNotifyEvent on_click_;
+    TPopupMenu* popup_menu_ = nullptr;
+    std::string popup_menu_name_;
 };
 
 }  // namespace vcl
