@@ -120,6 +120,7 @@ vcl::FormValue ValueFor(const fuzz::TStoredProperty& property, const TPlace& pla
     case vcl::TPropertyKind::Reference: return Tagged(vcl::TValueType::vaNil);
     case vcl::TPropertyKind::Collection: return Tagged(vcl::TValueType::vaCollection);
     case vcl::TPropertyKind::Float: return Integer(variant);
+    case vcl::TPropertyKind::IntegerList: return Tagged(vcl::TValueType::vaList);
     }
     return Integer(1);
 }

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "vcl/comctrls.h"
+#include "vcl/dbgrids.h"
+#include "vcl/extctrls.h"
+#include "vcl/grids.h"
 #include "vcl/exception.h"
 #include "vcl/form_reader.h"
 #include "vcl/form_stream.h"
@@ -204,6 +207,129 @@ TEST(References, AStoredReferenceIsANameOrNil) {
         else
             EXPECT_THROW(Read(form, text), vcl::EReadError) << stored;
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr char MoreControls[] =
+    "object F: TForm\n  Width = 400\n  Height = 300\n"
+    "  object Bar: TToolBar\n    ButtonWidth = 40\n    ButtonHeight = 30\n    ShowCaptions = True\n"
+    "    object B2: TToolButton\n      Left = 48\n      Top = 0\n      Caption = 'Two'\n"
+    "      Style = tbsCheck\n      Grouped = True\n    end\n"
+    "    object Sep: TToolButton\n      Left = 40\n      Top = 0\n      Style = tbsSeparator\n    end\n"
+    "    object B1: TToolButton\n      Left = 0\n      Top = 0\n      Caption = 'One'\n"
+    "      Style = tbsCheck\n      Grouped = True\n      Down = True\n    end\n"
+    "  end\n"
+    "  object Edit1: TPanel\n    Left = 10\n    Top = 100\n  end\n"
+    "  object Spin: TUpDown\n    Left = 200\n    Top = 100\n    Associate = Edit1\n"
+    "    Position = 998\n    Max = 1000\n    Increment = 2\n  end\n"
+    "  object When: TDateTimePicker\n    Date = 45000.75\n    Time = 0.25\n    Kind = dtkTime\n  end\n"
+    "  object Grid: TStringGrid\n    ColCount = 3\n    RowCount = 2\n    FixedRows = 5\n"
+    "    DefaultColWidth = 30\n    ColWidths = (\n      10\n      20)\n  end\n"
+    "  object Data: TDBGrid\n    Options = [dgTitles, dgIndicator]\n    Columns = <\n"
+    "      item\n        FieldName = 'NAME'\n        Title.Caption = 'Name'\n        Width = 120\n      end\n"
+    "      item\n        FieldName = 'CITY'\n      end\n"
+    "      item\n        FieldName = 'HIDDEN'\n        Visible = False\n      end>\n  end\n"
+    "  object Nav: TDBNavigator\n    VisibleButtons = [nbFirst, nbLast, nbPost]\n  end\n"
+    "  object List: TListView\n    ViewStyle = vsReport\n    Columns = <\n"
+    "      item\n        Caption = 'File'\n        Width = 200\n      end>\n  end\n"
+    "end\n";
+
+TEST(ToolBar, DocksAtTheTopAndLaysItsButtonsOutInTheirStoredOrder) {
+    vcl::TForm form(nullptr, 0);
+    Read(form, MoreControls);
+    auto& bar = Find<vcl::TToolBar>(form, "Bar");
+    EXPECT_EQ(bar.Align(), vcl::TAlign::alTop);
+    EXPECT_EQ(bar.BoundsRect(), (vcl::TRect{0, 0, 400, 29}));
+    EXPECT_EQ(Find<vcl::TToolButton>(form, "B1").BoundsRect(), (vcl::TRect{0, 0, 40, 30}));
+    EXPECT_EQ(Find<vcl::TToolButton>(form, "Sep").BoundsRect(), (vcl::TRect{40, 0, 48, 30})) << "a separator's own width";
+    EXPECT_EQ(Find<vcl::TToolButton>(form, "B2").BoundsRect(), (vcl::TRect{48, 0, 88, 30}));
+    // Check buttons of a group: one down at a time, and a click cannot lift the last one.
+    auto& one = Find<vcl::TToolButton>(form, "B1");
+    auto& two = Find<vcl::TToolButton>(form, "B2");
+    two.Click();
+    EXPECT_TRUE(two.Down());
+    EXPECT_FALSE(one.Down());
+    two.Click();
+    EXPECT_TRUE(two.Down());
+    // A narrow bar wraps its buttons into rows.
+    bar.SetAlign(vcl::TAlign::alNone);
+    bar.SetBounds(0, 0, 60, 100);
+    EXPECT_EQ(Find<vcl::TToolButton>(form, "B2").BoundsRect(), (vcl::TRect{0, 30, 40, 60}));
+}
+
+TEST(UpDown, StepsWithinItsRangeAndShowsThePositionInItsAssociate) {
+    vcl::TForm form(nullptr, 0);
+    Read(form, MoreControls);
+    auto& spin = Find<vcl::TUpDown>(form, "Spin");
+    auto& edit = Find<vcl::TPanel>(form, "Edit1");
+    ASSERT_EQ(spin.Associate(), &edit);
+    EXPECT_EQ(edit.Caption(), "998");
+    spin.Step(vcl::TUDBtnType::btNext);
+    EXPECT_EQ(edit.Caption(), "1,000");
+    spin.Step(vcl::TUDBtnType::btNext);
+    EXPECT_EQ(spin.Position(), 1000) << "held at Max";
+    spin.SetWrap(true);
+    spin.Step(vcl::TUDBtnType::btNext);
+    EXPECT_EQ(spin.Position(), 0) << "wrapped to Min";
+    spin.SetThousands(false);
+    spin.SetPosition(-1234);
+    EXPECT_EQ(edit.Caption(), "0") << "below Min";
+    spin.SetMin(-5000);
+    spin.SetPosition(-1234);
+    EXPECT_EQ(edit.Caption(), "-1234");
+    delete &edit;
+    EXPECT_EQ(spin.Associate(), nullptr);
+}
+
+TEST(DateTimePicker, DateAndTimeEachSetTheirPart) {
+    vcl::TForm form(nullptr, 0);
+    Read(form, MoreControls);
+    auto& when = Find<vcl::TDateTimePicker>(form, "When");
+    EXPECT_DOUBLE_EQ(when.DateTime(), 45000.25) << "the stored date's day with the stored time";
+    EXPECT_EQ(when.Kind(), vcl::TDateTimeKind::dtkTime);
+    when.SetDate(1.9);
+    EXPECT_DOUBLE_EQ(when.DateTime(), 1.25);
+    when.SetDateTime(1e300);
+    EXPECT_LT(when.DateTime(), 2958466) << "held to the last day the platform has";
+}
+
+TEST(Grids, CountsAndSizesAsStored) {
+    vcl::TForm form(nullptr, 0);
+    Read(form, MoreControls);
+    auto& grid = Find<vcl::TStringGrid>(form, "Grid");
+    EXPECT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1) << "fewer fixed rows than rows";
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.ColWidth(0), 10);
+    EXPECT_EQ(grid.ColWidth(1), 20);
+    EXPECT_EQ(grid.ColWidth(2), 30) << "past the stored widths, the default";
+    EXPECT_EQ(grid.RowHeight(1), 24);
+    grid.SetCell(2, 1, "x");
+    grid.SetCell(3, 1, "beyond");
+    EXPECT_EQ(grid.CellText(2, 1), "x");
+    EXPECT_EQ(grid.CellText(3, 1), "");
+
+    auto& data = Find<vcl::TDBGrid>(form, "Data");
+    EXPECT_EQ(data.ColCount(), 3) << "the indicator and the visible columns";
+    EXPECT_EQ(data.RowCount(), 1) << "the titles, and no data";
+    EXPECT_EQ(data.CellText(1, 0), "Name");
+    EXPECT_EQ(data.CellText(2, 0), "CITY") << "a column without a title shows its field";
+    EXPECT_EQ(data.ColWidth(1), 120);
+    EXPECT_EQ(data.ColWidth(2), 64);
+
+    const std::vector<vcl::TNavigateButton> shown{vcl::TNavigateButton::nbFirst, vcl::TNavigateButton::nbLast,
+                                                  vcl::TNavigateButton::nbPost};
+    EXPECT_EQ(Find<vcl::TDBNavigator>(form, "Nav").ShownButtons(), shown);
+    EXPECT_EQ(vcl::TDBNavigator(&form).ShownButtons().size(), 10u) << "the default buttons";
+
+    auto& list = Find<vcl::TListView>(form, "List");
+    ASSERT_EQ(list.Columns().size(), 1u);
+    EXPECT_EQ(list.Columns()[0]->Caption(), "File");
+    EXPECT_EQ(list.Columns()[0]->Width(), 200);
 }
 
 }  // namespace

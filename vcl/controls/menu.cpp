@@ -11,6 +11,22 @@ namespace vcl {
 
 namespace {
 
+constexpr TIdentEntry MenuAutoFlags[] = {
+    {"maAutomatic", static_cast<int>(TMenuAutoFlag::maAutomatic)},
+    {"maManual", static_cast<int>(TMenuAutoFlag::maManual)},
+    {"maParent", static_cast<int>(TMenuAutoFlag::maParent)},
+};
+
+constexpr TIdentEntry MenuItemAutoFlags[] = {
+    {"maAutomatic", static_cast<int>(TMenuItemAutoFlag::maAutomatic)},
+    {"maManual", static_cast<int>(TMenuItemAutoFlag::maManual)},
+};
+
+constexpr TIdentEntry TrackButtons[] = {
+    {"tbRightButton", static_cast<int>(TTrackButton::tbRightButton)},
+    {"tbLeftButton", static_cast<int>(TTrackButton::tbLeftButton)},
+};
+
 constexpr TPropertyInfo MenuItemProperties[] = {
     StringProperty<&TMenuItem::SetCaption>("Caption"),
     IntegerProperty<&TMenuItem::SetShortCut>("ShortCut"),
@@ -24,10 +40,15 @@ constexpr TPropertyInfo MenuItemProperties[] = {
     StringProperty<&TMenuItem::SetHint>("Hint"),
     IntegerProperty<&TMenuItem::SetImageIndex>("ImageIndex"),
     EventProperty<&TMenuItem::SetOnClick>("OnClick"),
+    ReferenceProperty<&TMenuItem::SetActionName>("Action"),
+    StringProperty<&TMenuItem::SetImageName>("ImageName"),
+    EnumProperty<&TMenuItem::SetAutoHotkeys>("AutoHotkeys", MenuAutoFlags),
+    EnumProperty<&TMenuItem::SetAutoLineReduction>("AutoLineReduction", MenuAutoFlags),
 };
 
 constexpr TPropertyInfo MenuProperties[] = {
-    BooleanProperty<&TMenu::SetAutoHotkeys>("AutoHotkeys"),
+    EnumProperty<&TMenu::SetAutoHotkeys>("AutoHotkeys", MenuItemAutoFlags),
+    EnumProperty<&TMenu::SetAutoLineReduction>("AutoLineReduction", MenuItemAutoFlags),
     BooleanProperty<&TMenu::SetOwnerDraw>("OwnerDraw"),
     ReferenceProperty<&TMenu::SetImagesName>("Images"),
     IntegerProperty<&TMenu::SetDesignLeft>("Left"),
@@ -48,6 +69,7 @@ constexpr TPropertyInfo PopupMenuProperties[] = {
     BooleanProperty<&TPopupMenu::SetAutoPopup>("AutoPopup"),
     EnumProperty<&TPopupMenu::SetAlignment>("Alignment", PopupAlignments),
     EventProperty<&TPopupMenu::SetOnPopup>("OnPopup"),
+    EnumProperty<&TPopupMenu::SetTrackButton>("TrackButton", TrackButtons),
 };
 
 }  // namespace

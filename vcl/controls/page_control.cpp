@@ -17,10 +17,18 @@ constexpr TIdentEntry TabPositions[] = {
     {"tpRight", static_cast<int>(TTabPosition::tpRight)},
 };
 
+constexpr TIdentEntry TabStyles[] = {
+    {"tsTabs", static_cast<int>(TTabStyle::tsTabs)},
+    {"tsButtons", static_cast<int>(TTabStyle::tsButtons)},
+    {"tsFlatButtons", static_cast<int>(TTabStyle::tsFlatButtons)},
+};
+
 constexpr TPropertyInfo TabSheetProperties[] = {
     BooleanProperty<&TTabSheet::SetTabVisible>("TabVisible"),
     IntegerProperty<&TTabSheet::SetPageIndex>("PageIndex"),
     IntegerProperty<&TTabSheet::SetImageIndex>("ImageIndex"),
+    EventProperty<&TTabSheet::SetOnShow>("OnShow"),
+    EventProperty<&TTabSheet::SetOnHide>("OnHide"),
 };
 
 constexpr TPropertyInfo PageControlProperties[] = {
@@ -28,6 +36,13 @@ constexpr TPropertyInfo PageControlProperties[] = {
     EnumProperty<&TPageControl::SetTabPosition>("TabPosition", TabPositions),
     BooleanProperty<&TPageControl::SetMultiLine>("MultiLine"),
     EventProperty<&TPageControl::SetOnChange>("OnChange"),
+    EventProperty<&TPageControl::SetOnChanging>("OnChanging"),
+    EnumProperty<&TPageControl::SetStyle>("Style", TabStyles),
+    BooleanProperty<&TPageControl::SetHotTrack>("HotTrack"),
+    IntegerProperty<&TPageControl::SetTabHeight>("TabHeight"),
+    IntegerProperty<&TPageControl::SetTabWidth>("TabWidth"),
+    IntegerProperty<&TPageControl::SetTabIndex>("TabIndex"),
+    ReferenceProperty<&TPageControl::SetImagesName>("Images"),
 };
 
 // The frame the pages sit in, on every side but the tabs'.

@@ -51,6 +51,11 @@ constexpr TPropertyInfo TrackBarProperties[] = {
     EnumProperty<&TTrackBar::SetTickStyle>("TickStyle", TickStyles),
     EnumProperty<&TTrackBar::SetTickMarks>("TickMarks", TickMarks),
     EventProperty<&TTrackBar::SetOnChange>("OnChange"),
+    IntegerProperty<&TTrackBar::SetSelStart>("SelStart"),
+    IntegerProperty<&TTrackBar::SetSelEnd>("SelEnd"),
+    BooleanProperty<&TTrackBar::SetShowSelRange>("ShowSelRange"),
+    IntegerProperty<&TTrackBar::SetThumbLength>("ThumbLength"),
+    BooleanProperty<&TTrackBar::SetSliderVisible>("SliderVisible"),
 };
 
 // A position held within the range; a range stored upside down (Min above Max) holds it at Min

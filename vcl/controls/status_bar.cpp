@@ -34,6 +34,11 @@ constexpr TPropertyInfo StatusBarProperties[] = {
     BooleanProperty<&TStatusBar::SetSimplePanel>("SimplePanel"),
     StringProperty<&TStatusBar::SetSimpleText>("SimpleText"),
     BooleanProperty<&TStatusBar::SetSizeGrip>("SizeGrip"),
+    BooleanProperty<&TStatusBar::SetUseSystemFont>("UseSystemFont"),
+    BooleanProperty<&TStatusBar::SetAutoHint>("AutoHint"),
+    EventProperty<&TStatusBar::SetOnDrawPanel>("OnDrawPanel"),
+    EventProperty<&TStatusBar::SetOnHint>("OnHint"),
+    EventProperty<&TStatusBar::SetOnClick>("OnClick"),
 };
 
 }  // namespace

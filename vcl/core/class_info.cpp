@@ -120,6 +120,19 @@ double FloatValue(const TPropertyInfo&, const FormValue& value) {
     return static_cast<double>(number);
 }
 
+std::vector<int> IntegerListValue(const TPropertyInfo&, const FormValue& value) {
+    if (value.Type != TValueType::vaList) InvalidPropertyValue();
+    std::vector<int> numbers;
+    numbers.reserve(value.List.size());
+    for (const FormValue& item : value.List) {
+        if (!item.IsInteger() || item.Integer < std::numeric_limits<int>::min() ||
+            item.Integer > std::numeric_limits<int>::max())
+            InvalidPropertyValue();
+        numbers.push_back(static_cast<int>(item.Integer));
+    }
+    return numbers;
+}
+
 void ApplyItemProperties(TPersistent& item, const std::vector<FormProperty>& properties, const TReadContext& context) {
     for (const FormProperty& property : properties) {
         TPersistent* target = &item;

@@ -3,6 +3,8 @@
 #include "peers.h"
 #include "vcl/button.h"
 #include "vcl/comctrls.h"
+#include "vcl/dbgrids.h"
+#include "vcl/grids.h"
 #include "vcl/form.h"
 #include "vcl/memo.h"
 #include "vcl/panel.h"
@@ -34,6 +36,12 @@ std::unique_ptr<TControlPeer> PeerFactory::CreatePeer(TWinControl& control, TCon
     case TControlKind::StatusBar: return CreateStatusBarPeer(As<TStatusBar>(control));
     case TControlKind::ProgressBar: return CreateProgressBarPeer(As<TProgressBar>(control));
     case TControlKind::TrackBar: return CreateTrackBarPeer(As<TTrackBar>(control));
+    case TControlKind::ToolButton: return CreateToolButtonPeer(As<TToolButton>(control));
+    case TControlKind::UpDown: return CreateUpDownPeer(As<TUpDown>(control));
+    case TControlKind::DateTimePicker: return CreateDateTimePickerPeer(As<TDateTimePicker>(control));
+    case TControlKind::ItemView: return CreateItemViewPeer(As<TCustomItemView>(control));
+    case TControlKind::Grid: return CreateGridPeer(As<TCustomGrid>(control));
+    case TControlKind::DBNavigator: return CreateDBNavigatorPeer(As<TDBNavigator>(control));
     }
     assert(false && "a control kind out of range");
     return CreateContainerPeer(control);

@@ -14,6 +14,12 @@ class TPageControl;
 class TStatusBar;
 class TProgressBar;
 class TTrackBar;
+class TToolButton;
+class TUpDown;
+class TDateTimePicker;
+class TCustomItemView;
+class TCustomGrid;
+class TDBNavigator;
 }  // namespace vcl
 
 namespace vcl::qt {
@@ -38,6 +44,12 @@ std::unique_ptr<TControlPeer> CreatePageControlPeer(TPageControl& control);
 std::unique_ptr<TControlPeer> CreateStatusBarPeer(TStatusBar& bar);
 std::unique_ptr<TControlPeer> CreateProgressBarPeer(TProgressBar& bar);
 std::unique_ptr<TControlPeer> CreateTrackBarPeer(TTrackBar& bar);
+std::unique_ptr<TControlPeer> CreateToolButtonPeer(TToolButton& button);
+std::unique_ptr<TControlPeer> CreateUpDownPeer(TUpDown& control);
+std::unique_ptr<TControlPeer> CreateDateTimePickerPeer(TDateTimePicker& picker);
+std::unique_ptr<TControlPeer> CreateItemViewPeer(TCustomItemView& view);
+std::unique_ptr<TControlPeer> CreateGridPeer(TCustomGrid& grid);
+std::unique_ptr<TControlPeer> CreateDBNavigatorPeer(TDBNavigator& navigator);
 
 class PeerFactory final : public TPeerFactory {
 public:

@@ -26,6 +26,12 @@ enum class TControlKind {
     StatusBar,    // TStatusBar
     ProgressBar,  // TProgressBar
     TrackBar,     // TTrackBar
+    ToolButton,      // TToolButton
+    UpDown,          // TUpDown
+    DateTimePicker,  // TDateTimePicker
+    ItemView,        // TListView, TTreeView
+    Grid,            // TDrawGrid, TStringGrid, TDBGrid
+    DBNavigator,     // TDBNavigator
 };
 
 // What changed in a control; each names one concern, which the peer mirrors on its own.

@@ -21,6 +21,11 @@ inline constexpr TShortCut scShift = 0x2000;
 inline constexpr TShortCut scCtrl = 0x4000;
 inline constexpr TShortCut scAlt = 0x8000;
 
+// Whether a menu item takes its parent's way (maParent), or its own.
+enum class TMenuAutoFlag { maAutomatic, maManual, maParent };
+enum class TMenuItemAutoFlag { maAutomatic, maManual };
+enum class TTrackButton { tbRightButton, tbLeftButton };
+
 class TMenuItem : public TComponent {
     VCL_CLASS(TMenuItem)
 
@@ -54,6 +59,11 @@ public:
     void SetHint(std::string hint) { hint_ = std::move(hint); }
     int ImageIndex() const noexcept { return image_index_; }
     void SetImageIndex(int image_index) { image_index_ = image_index; }
+    // Kept as stored: actions and image lists are left out, so nothing follows from them.
+    void SetActionName(std::string name) { action_name_ = std::move(name); }
+    void SetImageName(std::string name) { image_name_ = std::move(name); }
+    void SetAutoHotkeys(TMenuAutoFlag flag) { auto_hotkeys_ = flag; }
+    void SetAutoLineReduction(TMenuAutoFlag flag) { auto_line_reduction_ = flag; }
 
     int Count() const noexcept { return static_cast<int>(items_.size()); }
     TMenuItem* Items(int index) const;
@@ -79,6 +89,10 @@ private:
 
     std::string caption_;
     std::string hint_;
+    std::string action_name_;
+    std::string image_name_;
+    TMenuAutoFlag auto_hotkeys_ = TMenuAutoFlag::maParent;
+    TMenuAutoFlag auto_line_reduction_ = TMenuAutoFlag::maParent;
     std::vector<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
     TMenu* menu_ = nullptr;  // set on a menu's root item only
@@ -106,8 +120,9 @@ public:
     // Every item whose ShortCut is `shortcut`, depth first; nullptr if none.
     TMenuItem* FindItemByShortCut(TShortCut shortcut) const noexcept;
 
-    bool AutoHotkeys() const noexcept { return auto_hotkeys_; }
-    void SetAutoHotkeys(bool auto_hotkeys) { auto_hotkeys_ = auto_hotkeys; }
+    TMenuItemAutoFlag AutoHotkeys() const noexcept { return auto_hotkeys_; }
+    void SetAutoHotkeys(TMenuItemAutoFlag flag) { auto_hotkeys_ = flag; }
+    void SetAutoLineReduction(TMenuItemAutoFlag flag) { auto_line_reduction_ = flag; }
     bool OwnerDraw() const noexcept { return owner_draw_; }
     void SetOwnerDraw(bool owner_draw) { owner_draw_ = owner_draw; }
     // Image lists are left out: the name is kept, nothing is drawn from it.
@@ -131,7 +146,8 @@ private:
     std::string images_name_;
     int design_left_ = 0;
     int design_top_ = 0;
-    bool auto_hotkeys_ = true;
+    TMenuItemAutoFlag auto_hotkeys_ = TMenuItemAutoFlag::maAutomatic;
+    TMenuItemAutoFlag auto_line_reduction_ = TMenuItemAutoFlag::maAutomatic;
     bool owner_draw_ = false;
 };
 
@@ -171,6 +187,8 @@ public:
     void SetAutoPopup(bool auto_popup) { auto_popup_ = auto_popup; }
     TPopupAlignment Alignment() const noexcept { return alignment_; }
     void SetAlignment(TPopupAlignment alignment) { alignment_ = alignment; }
+    // A right-button menu on X11 answers both buttons once open; kept as stored.
+    void SetTrackButton(TTrackButton button) { track_button_ = button; }
     // The control it was last opened on.
     TComponent* PopupComponent() const noexcept { return popup_component_; }
 
@@ -186,6 +204,7 @@ private:
     TComponent* popup_component_ = nullptr;
     TNotifyEvent on_popup_;
     TPopupAlignment alignment_ = TPopupAlignment::paLeft;
+    TTrackButton track_button_ = TTrackButton::tbRightButton;
     bool auto_popup_ = true;
 };
 

@@ -12,6 +12,7 @@ namespace vcl {
 class TPageControl;
 
 enum class TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+enum class TTabStyle { tsTabs, tsButtons, tsFlatButtons };
 
 class TTabSheet : public TWinControl {
     VCL_CLASS(TTabSheet)
@@ -32,6 +33,10 @@ public:
     void SetTabVisible(bool tab_visible);
     int ImageIndex() const noexcept { return image_index_; }
     void SetImageIndex(int image_index) { image_index_ = image_index; }
+    TNotifyEvent OnShow() const noexcept { return on_show_; }
+    void SetOnShow(TNotifyEvent event) { on_show_ = event; }
+    TNotifyEvent OnHide() const noexcept { return on_hide_; }
+    void SetOnHide(TNotifyEvent event) { on_hide_ = event; }
 
 protected:
     void Loaded() override;
@@ -42,6 +47,8 @@ private:
     bool tab_visible_ = true;
     int image_index_ = 0;
     int stored_page_index_ = -1;  // as read, applied when loading completes
+    TNotifyEvent on_show_;
+    TNotifyEvent on_hide_;
 };
 
 class TPageControl : public TWinControl {
@@ -70,6 +77,16 @@ public:
     void SetTabExtent(int extent);
     bool MultiLine() const noexcept { return multi_line_; }
     void SetMultiLine(bool multi_line) { multi_line_ = multi_line; }
+    // Drawn as the desktop draws tabs, whatever is stored; kept.
+    void SetStyle(TTabStyle style) { style_ = style; }
+    void SetHotTrack(bool hot_track) { hot_track_ = hot_track; }
+    void SetTabHeight(short height) { tab_height_ = height; }
+    void SetTabWidth(short width) { tab_width_ = width; }
+    void SetImagesName(std::string name) { images_name_ = std::move(name); }
+    // The designer's record of ActivePage's place, which ActivePage itself decides.
+    void SetTabIndex(int index) { stored_tab_index_ = index; }
+    TNotifyEvent OnChanging() const noexcept { return on_changing_; }
+    void SetOnChanging(TNotifyEvent event) { on_changing_ = event; }
 
     TNotifyEvent OnChange() const noexcept { return on_change_; }
     void SetOnChange(TNotifyEvent event) { on_change_ = event; }
@@ -98,7 +115,14 @@ private:
     TTabPosition tab_position_ = TTabPosition::tpTop;
     int tab_extent_ = 20;
     bool multi_line_ = false;
+    bool hot_track_ = false;
+    TTabStyle style_ = TTabStyle::tsTabs;
+    short tab_height_ = 0;
+    short tab_width_ = 0;
+    int stored_tab_index_ = -1;
+    std::string images_name_;
     TNotifyEvent on_change_;
+    TNotifyEvent on_changing_;
 };
 
 }  // namespace vcl

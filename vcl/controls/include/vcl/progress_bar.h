@@ -78,6 +78,12 @@ public:
 
     TNotifyEvent OnChange() const noexcept { return on_change_; }
     void SetOnChange(TNotifyEvent event) { on_change_ = event; }
+    // A selected range and a thumb of another length are not drawn by the slider; kept.
+    void SetSelStart(int position) { sel_start_ = position; }
+    void SetSelEnd(int position) { sel_end_ = position; }
+    void SetShowSelRange(bool show) { show_sel_range_ = show; }
+    void SetThumbLength(int length) { thumb_length_ = length; }
+    void SetSliderVisible(bool visible) { slider_visible_ = visible; }
 
 protected:
     void Loaded() override;
@@ -86,6 +92,11 @@ protected:
 private:
     void RangeChanged();
 
+    int sel_start_ = 0;
+    int sel_end_ = 0;
+    int thumb_length_ = 20;
+    bool show_sel_range_ = true;
+    bool slider_visible_ = true;
     int min_ = 0;
     int max_ = 10;
     int position_ = 0;

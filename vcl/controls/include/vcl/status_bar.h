@@ -65,6 +65,12 @@ public:
     void SetSimpleText(std::string text);
     bool SizeGrip() const noexcept { return size_grip_; }
     void SetSizeGrip(bool size_grip) { size_grip_ = size_grip; }
+    // The bar's font is the desktop's unless this is turned off; on Linux Qt's, so kept only.
+    void SetUseSystemFont(bool use_system_font) { use_system_font_ = use_system_font; }
+    // Hints are not shown in the bar; kept as stored.
+    void SetAutoHint(bool auto_hint) { auto_hint_ = auto_hint; }
+    void SetOnDrawPanel(TNotifyEvent event) { on_draw_panel_ = event; }
+    void SetOnHint(TNotifyEvent event) { on_hint_ = event; }
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
@@ -74,6 +80,10 @@ private:
     std::string simple_text_;
     bool simple_panel_ = false;
     bool size_grip_ = true;
+    bool use_system_font_ = true;
+    bool auto_hint_ = false;
+    TNotifyEvent on_draw_panel_;
+    TNotifyEvent on_hint_;
 };
 
 }  // namespace vcl

@@ -63,6 +63,7 @@ std::vector<std::string> StringListValue(const TPropertyInfo& property, const Fo
 // The name a reference stores; "" for nil.
 std::string ReferenceValue(const TPropertyInfo& property, const FormValue& value);
 double FloatValue(const TPropertyInfo& property, const FormValue& value);
+std::vector<int> IntegerListValue(const TPropertyInfo& property, const FormValue& value);
 // Sets each stored property of a collection's item through the item's own class table;
 // raises EReadError for one the item does not have.
 void ApplyItemProperties(TPersistent& item, const std::vector<FormProperty>& properties, const TReadContext& context);
@@ -198,6 +199,12 @@ constexpr TPropertyInfo ReferenceProperty(std::string_view name) {
 template <auto Setter>
 constexpr TPropertyInfo FloatProperty(std::string_view name) {
     return {name, TPropertyKind::Float, detail::ConvertingSetter<Setter, detail::FloatValue>()};
+}
+
+// A list of 32-bit integers; the setter takes std::vector<int>.
+template <auto Setter>
+constexpr TPropertyInfo IntegerListProperty(std::string_view name) {
+    return {name, TPropertyKind::IntegerList, detail::ConvertingSetter<Setter, detail::IntegerListValue>()};
 }
 
 // A collection of `Item`s, which the setter takes as std::vector<std::unique_ptr<Item>>: each
