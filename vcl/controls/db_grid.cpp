@@ -27,7 +27,7 @@ constexpr TPropertyInfo ColumnProperties[] = {
     ObjectProperty<&TColumn::Font>("Font"),
     EnumProperty<&TColumn::SetButtonStyle>("ButtonStyle", ButtonStyles),
     IntegerProperty<&TColumn::SetDropDownRows>("DropDownRows"),
-    StringListProperty<&TColumn::SetPickList>("PickList.Strings"),
+    ObjectProperty<&TColumn::PickList>("PickList"),
 };
 
 constexpr TIdentEntry GridOptions[] = {
@@ -72,7 +72,7 @@ constexpr TPropertyInfo DBNavigatorProperties[] = {
     BooleanProperty<&TDBNavigator::SetFlat>("Flat"),
     BooleanProperty<&TDBNavigator::SetConfirmDelete>("ConfirmDelete"),
     ReferenceProperty<&TDBNavigator::SetDataSourceName>("DataSource"),
-    StringListProperty<&TDBNavigator::SetHints>("Hints.Strings"),
+    ObjectProperty<&TDBNavigator::Hints>("Hints"),
     EventProperty<&TDBNavigator::SetBeforeAction>("BeforeAction"),
     EventProperty<&TDBNavigator::SetOnClick>("OnClick"),
 };
@@ -96,7 +96,9 @@ constinit const TClassInfo TDBNavigator::ClassInfo{.Name = "TDBNavigator",
 
 TColumnTitle::TColumnTitle() : font_(std::make_unique<TFont>()) {}
 
-TColumn::TColumn() : title_(std::make_unique<TColumnTitle>()), font_(std::make_unique<TFont>()) {}
+TColumn::TColumn()
+    : title_(std::make_unique<TColumnTitle>()), font_(std::make_unique<TFont>()),
+      pick_list_(std::make_unique<TStringList>()) {}
 
 const std::string& TColumn::TitleText() const noexcept {
     return title_->Caption().empty() ? field_name_ : title_->Caption();
@@ -152,7 +154,8 @@ std::string TDBGrid::CellText(int col, int row) const {
 
 // --- TDBNavigator ----------------------------------------------------------------------------
 
-TDBNavigator::TDBNavigator(TComponent* owner) : TWinControl(owner), visible_buttons_(DefaultNavigateButtons) {
+TDBNavigator::TDBNavigator(TComponent* owner)
+    : TWinControl(owner), visible_buttons_(DefaultNavigateButtons), hints_(std::make_unique<TStringList>()) {
     SetBounds(0, 0, 240, 25);
 }
 

@@ -48,6 +48,9 @@ constexpr TPropertyInfo ListViewProperties[] = {
     BooleanProperty<&TListView::SetShowWorkAreas>("ShowWorkAreas"),
     ReferenceProperty<&TListView::SetSmallImagesName>("SmallImages"),
     ReferenceProperty<&TListView::SetLargeImagesName>("LargeImages"),
+    EnumProperty<&TListView::SetSortType>("SortType", SortTypes),
+    EventProperty<&TListView::SetOnSelectItem>("OnSelectItem"),
+    EventProperty<&TListView::SetOnColumnClick>("OnColumnClick"),
 };
 
 constexpr TPropertyInfo TreeViewProperties[] = {
@@ -57,6 +60,7 @@ constexpr TPropertyInfo TreeViewProperties[] = {
     BooleanProperty<&TTreeView::SetShowButtons>("ShowButtons"),
     EnumProperty<&TTreeView::SetSortType>("SortType", SortTypes),
     BooleanProperty<&TTreeView::SetAutoExpand>("AutoExpand"),
+    EventProperty<&TTreeView::SetOnChange>("OnChange"),
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "vcl/grid.h"
 #include "vcl/persistent.h"
 #include "vcl/status_bar.h"
+#include "vcl/strings.h"
 
 namespace vcl {
 
@@ -54,13 +55,13 @@ public:
     TFont* Font() const noexcept { return font_.get(); }
     void SetButtonStyle(int style) { button_style_ = style; }
     void SetDropDownRows(int rows) { drop_down_rows_ = rows; }
-    void SetPickList(std::vector<std::string> items) { pick_list_ = std::move(items); }
+    TStringList* PickList() const noexcept { return pick_list_.get(); }
 
 private:
     std::string field_name_;
     std::unique_ptr<TColumnTitle> title_;
     std::unique_ptr<TFont> font_;
-    std::vector<std::string> pick_list_;
+    std::unique_ptr<TStringList> pick_list_;
     int width_ = 64;
     int button_style_ = 0;
     int drop_down_rows_ = 7;
@@ -146,7 +147,7 @@ public:
     void SetConfirmDelete(bool confirm) { confirm_delete_ = confirm; }
     void SetDataSourceName(std::string name) { data_source_name_ = std::move(name); }
     // A hint for each button, in the buttons' order; kept, as hints are not shown.
-    void SetHints(std::vector<std::string> hints) { hints_ = std::move(hints); }
+    TStringList* Hints() const noexcept { return hints_.get(); }
     void SetBeforeAction(TNotifyEvent event) { before_action_ = event; }
 
 protected:
@@ -158,7 +159,7 @@ private:
     bool flat_ = false;
     bool confirm_delete_ = true;
     std::string data_source_name_;
-    std::vector<std::string> hints_;
+    std::unique_ptr<TStringList> hints_;
     TNotifyEvent before_action_;
 };
 

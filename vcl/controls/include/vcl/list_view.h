@@ -98,6 +98,9 @@ public:
     void SetOwnerData(bool owner_data) { owner_data_ = owner_data; }
     void SetShowWorkAreas(bool show) { show_work_areas_ = show; }
     void SetSmallImagesName(std::string name) { small_images_name_ = std::move(name); }
+    void SetSortType(int sort_type) { sort_type_ = sort_type; }
+    void SetOnSelectItem(TNotifyEvent event) { on_select_item_ = event; }
+    void SetOnColumnClick(TNotifyEvent event) { on_column_click_ = event; }
     void SetLargeImagesName(std::string name) { large_images_name_ = std::move(name); }
 
 protected:
@@ -105,6 +108,9 @@ protected:
 
 private:
     TColumns columns_;
+    TNotifyEvent on_select_item_;
+    TNotifyEvent on_column_click_;
+    int sort_type_ = 0;
     std::string small_images_name_;
     std::string large_images_name_;
     TViewStyle view_style_ = TViewStyle::vsIcon;
@@ -132,11 +138,13 @@ public:
     void SetShowButtons(bool show);
     void SetSortType(int sort_type) { sort_type_ = sort_type; }
     void SetAutoExpand(bool auto_expand) { auto_expand_ = auto_expand; }
+    void SetOnChange(TNotifyEvent event) { on_change_ = event; }
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
 
 private:
+    TNotifyEvent on_change_;
     int indent_ = 19;
     int sort_type_ = 0;
     bool show_lines_ = true;
