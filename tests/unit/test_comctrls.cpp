@@ -120,8 +120,9 @@ TEST(PageControl, TheProgramMovesAmongPagesAndLosesThemSafely) {
     EXPECT_FALSE(added->Visible());
     EXPECT_EQ(added->PageIndex(), 2);
     EXPECT_THROW(pages.Pages(3), vcl::EListError);
-    delete &pages;  // with its pages still owned by the form
-    EXPECT_EQ(added->PageControl(), nullptr);
+    delete &pages;  // its pages go with it, though the form owns them
+    EXPECT_EQ(form.FindComponent("A"), nullptr);
+    EXPECT_EQ(form.ComponentCount(), 0);
 }
 
 TEST(StatusBar, DocksAtTheBottomWithItsPanelsSideBySide) {
