@@ -120,6 +120,10 @@ vcl::FormValue ValueFor(const fuzz::TStoredProperty& property, const TPlace& pla
         // No method to name: the target's root stands in for the stored class, which has none.
         return Tagged(vcl::TValueType::vaNil);
     case vcl::TPropertyKind::Object: break;
+    case vcl::TPropertyKind::Reference: return Tagged(vcl::TValueType::vaNil);
+    case vcl::TPropertyKind::Collection: return Tagged(vcl::TValueType::vaCollection);
+    case vcl::TPropertyKind::Float: return Integer(variant);
+    case vcl::TPropertyKind::IntegerList: return Tagged(vcl::TValueType::vaList);
     }
     return Integer(1);
 }

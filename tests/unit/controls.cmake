@@ -17,3 +17,7 @@ endif()
 # The standard windowed controls, read strictly, and what they do.
 framehost_unit_test(test_standard_controls SOURCES test_standard_controls.cpp
                     LIBRARIES vcl_controls framehost_no_resources)
+# The common controls' model: pages, status panels, bars.
+framehost_unit_test(test_comctrls SOURCES test_comctrls.cpp LIBRARIES vcl_controls framehost_no_resources)
+# Menus: the stored tree, clicks, a form's menu bar, popup menus.
+framehost_unit_test(test_menus SOURCES test_menus.cpp LIBRARIES vcl_controls framehost_no_resources)

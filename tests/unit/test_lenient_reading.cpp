@@ -164,8 +164,9 @@ TEST(LenientReading, AStandInIsPlacedByItsBoundsAndAlignInsideItsParent) {
         {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alLeft\n", {0, 0, 70, 100}},
         {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alRight\n", {130, 0, 200, 100}},
         {"TFancyBox", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alClient\n", {0, 0, 200, 100}},
-        // A page of a page control stores no bounds: its parent gives them.
-        {"TPageControl", "Caption = 'Page'\n", {0, 0, 200, 100}},
+        // A page of a page control stores no bounds: its parent gives them, inside the frame
+        // and below the tabs.
+        {"TPageControl", "Caption = 'Page'\n", {4, 24, 196, 96}},
         {"TPanel", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\nAlign = alClient\n", {1, 1, 199, 99}},
         {"TPanel", "Width = 70\nHeight = 20\nAlign = alTop\n", {1, 1, 199, 21}},
         {"TPanel", "Left = 5\nTop = 6\nWidth = 70\nHeight = 20\n", {5, 6, 75, 26}},

@@ -7,6 +7,7 @@
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
 #include "vcl/fault_hook.h"
+#include "vcl/menu.h"
 #include "vcl/scoped_value.h"
 #include "vcl/win_control.h"
 
@@ -313,6 +314,29 @@ void TControl::SetCursor(TCursor cursor) {
     if (cursor == cursor_) return;
     cursor_ = cursor;
     PeerChanged(TPeerChange::Cursor);
+}
+
+// --- the popup menu --------------------------------------------------------------------------
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == popup_menu_) return;
+    if (popup_menu_) popup_menu_->RemoveFreeNotification(this);
+    popup_menu_ = menu;
+    if (menu) menu->FreeNotification(this);
+}
+
+void TControl::Loaded() {
+    TComponent::Loaded();
+    if (popup_menu_name_.empty()) return;
+    // A name of something else, or of nothing, leaves the control without a menu.
+    const TComponent* root = Owner();
+    SetPopupMenu(root ? dynamic_cast<TPopupMenu*>(root->FindComponent(popup_menu_name_)) : nullptr);
+    popup_menu_name_.clear();
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+    if (operation == TOperation::opRemove && component == popup_menu_) popup_menu_ = nullptr;
+    TComponent::Notification(component, operation);
 }
 
 }  // namespace vcl

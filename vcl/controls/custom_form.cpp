@@ -1,9 +1,11 @@
 #include "vcl/custom_form.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "vcl/application_hooks.h"
 #include "vcl/class_table_builders.h"
+#include "vcl/menu.h"
 
 namespace vcl {
 
@@ -26,6 +28,8 @@ constexpr TPropertyInfo FormProperties[] = {
     BooleanProperty<&TCustomForm::SetKeyPreview>("KeyPreview"),
     BooleanProperty<&TCustomForm::SetScaled>("Scaled"),
     ObjectProperty<&TCustomForm::Icon>("Icon"),
+    // menus
+    ReferenceProperty<&TCustomForm::SetMenuName>("Menu"),
 };
 
 }  // namespace
@@ -42,7 +46,10 @@ TCustomForm::TCustomForm(TComponent* owner, int) : TScrollingWinControl(owner), 
     SetParentFont(false);
 }
 
-TCustomForm::~TCustomForm() { SetActiveControl(nullptr); }
+TCustomForm::~TCustomForm() {
+    SetActiveControl(nullptr);
+    SetMenu(nullptr);
+}
 
 void TCustomForm::SetPixelsPerInch(int pixels_per_inch) {
     pixels_per_inch_ = pixels_per_inch;
@@ -134,7 +141,66 @@ void TCustomForm::Close() {
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
     if (operation == TOperation::opRemove && component == active_control_) active_control_ = nullptr;
+    if (operation == TOperation::opRemove && component == menu_) SetMenu(nullptr);
     TScrollingWinControl::Notification(component, operation);
+}
+
+// --- the menu bar ----------------------------------------------------------------------------
+
+void TCustomForm::SetClientHeight(int height) {
+    if (ComponentState() & csReading) stored_client_height_ = height;
+    SetBounds(Left(), Top(), Width(), SaturatingAdd(height, MenuBarHeight()));
+}
+
+int TCustomForm::MenuBarHeight() const noexcept { return menu_ ? menu_bar_height_ : 0; }
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+    if (menu == menu_) return;
+    const int client_height = ClientRect().Height();
+    if (menu_) {
+        menu_->window_ = nullptr;
+        menu_->RemoveFreeNotification(this);
+    }
+    // A menu shows in one window at a time, as on the platform: the last to take it.
+    if (menu && menu->window_) menu->window_->SetMenu(nullptr);
+    menu_ = menu;
+    if (menu_) {
+        menu_->window_ = this;
+        menu_->FreeNotification(this);
+    }
+    // The client area keeps its size: the window takes the menu bar on, or gives it up.
+    if (!(ComponentState() & csDestroying))
+        SetBounds(Left(), Top(), Width(), SaturatingAdd(client_height, MenuBarHeight()));
+    MenuChanged();
+}
+
+void TCustomForm::SetMenuBarHeight(int height) {
+    height = std::max(height, 0);
+    if (height == menu_bar_height_) return;
+    const int client_height = ClientRect().Height();
+    menu_bar_height_ = height;
+    if (menu_) SetBounds(Left(), Top(), Width(), SaturatingAdd(client_height, MenuBarHeight()));
+}
+
+void TCustomForm::MenuChanged() { PeerChanged(TPeerChange::Items); }
+
+void TCustomForm::Loaded() {
+    if (!menu_name_.empty()) {
+        auto* menu = dynamic_cast<TMainMenu*>(FindComponent(menu_name_));
+        menu_name_.clear();
+        if (menu) {
+            SetMenu(menu);
+            // The stored client height is the one below the bar.
+            if (stored_client_height_ >= 0) SetClientHeight(stored_client_height_);
+        }
+    }
+    stored_client_height_ = -1;
+    TScrollingWinControl::Loaded();
+}
+
+void TCustomForm::AdjustClientRect(TRect& rect) const {
+    TScrollingWinControl::AdjustClientRect(rect);
+    rect.Bottom = std::max(rect.Top, SaturatingSub(rect.Bottom, MenuBarHeight()));
 }
 
 std::unique_ptr<TControlPeer> TCustomForm::CreatePeer(TPeerFactory& factory) {

@@ -5,8 +5,11 @@
 #include "vcl/button.h"
 #include "vcl/check_box.h"
 #include "vcl/combo_box.h"
+#include "vcl/comctrls.h"
 #include "vcl/data_controls.h"
+#include "vcl/dbgrids.h"
 #include "vcl/edit.h"
+#include "vcl/grids.h"
 #include "vcl/image.h"
 #include "vcl/label.h"
 #include "vcl/paint_box.h"
@@ -16,6 +19,7 @@
 #include "vcl/group_box.h"
 #include "vcl/list_box.h"
 #include "vcl/memo.h"
+#include "vcl/menus.h"
 #include "vcl/panel.h"
 #include "vcl/rich_edit.h"
 #include "vcl/scroll_bar.h"
@@ -40,7 +44,17 @@ constexpr const TClassInfo* Classes[] = {&TPanel::ClassInfo, &TButton::ClassInfo
                                          &TRadioGroup::ClassInfo, &TStaticText::ClassInfo, &TBitBtn::ClassInfo,
                                          &TScrollBox::ClassInfo, &TSplitter::ClassInfo, &TScrollBar::ClassInfo,
                                          &TRichEdit::ClassInfo, &TDBEdit::ClassInfo, &TDBCheckBox::ClassInfo,
-                                         &TDBMemo::ClassInfo, &TDBComboBox::ClassInfo, &TDBLookupComboBox::ClassInfo};
+                                         &TDBMemo::ClassInfo, &TDBComboBox::ClassInfo, &TDBLookupComboBox::ClassInfo,
+                                         // comctrls
+                                         &TPageControl::ClassInfo, &TTabSheet::ClassInfo, &TStatusBar::ClassInfo,
+                                         &TProgressBar::ClassInfo, &TTrackBar::ClassInfo, &TToolBar::ClassInfo,
+                                         &TToolButton::ClassInfo, &TUpDown::ClassInfo, &TDateTimePicker::ClassInfo,
+                                         &TListView::ClassInfo, &TTreeView::ClassInfo,
+                                         // grids
+                                         &TDrawGrid::ClassInfo, &TStringGrid::ClassInfo, &TDBGrid::ClassInfo,
+                                         &TDBNavigator::ClassInfo,
+                                         // menus
+                                         &TMainMenu::ClassInfo, &TPopupMenu::ClassInfo, &TMenuItem::ClassInfo};
 constinit const TClassRegistry Registry{Classes};
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "vcl/class_info.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
@@ -96,18 +98,66 @@ std::string StringValue(const TPropertyInfo&, const FormValue& value) {
     return value.Text;
 }
 
-std::string ReferenceValue(const TPropertyInfo&, const FormValue& value) {
-    if (value.Type == TValueType::vaNil) return {};
-    if (value.Type != TValueType::vaIdent) InvalidPropertyValue();
-    return value.Text;
-}
-
 std::vector<std::string> StringListValue(const TPropertyInfo& property, const FormValue& value) {
     if (value.Type != TValueType::vaList) InvalidPropertyValue();
     std::vector<std::string> lines;
     lines.reserve(value.List.size());
     for (const FormValue& item : value.List) lines.push_back(StringValue(property, item));
     return lines;
+}
+
+std::string ReferenceValue(const TPropertyInfo&, const FormValue& value) {
+    if (value.Type == TValueType::vaNil) return {};
+    if (value.Type != TValueType::vaIdent) InvalidPropertyValue();
+    return value.Text;
+}
+
+double FloatValue(const TPropertyInfo&, const FormValue& value) {
+    long double number = 0;
+    if (value.IsFloat() || value.Type == TValueType::vaDate)
+        number = value.Number;
+    else if (value.IsInteger())
+        number = static_cast<long double>(value.Integer);
+    else
+        InvalidPropertyValue();
+    // A stored extended may lie beyond a double, or be no number at all.
+    if (!(std::fabs(number) <= std::numeric_limits<double>::max())) InvalidPropertyValue();
+    return static_cast<double>(number);
+}
+
+std::vector<int> IntegerListValue(const TPropertyInfo&, const FormValue& value) {
+    if (value.Type != TValueType::vaList) InvalidPropertyValue();
+    std::vector<int> numbers;
+    numbers.reserve(value.List.size());
+    for (const FormValue& item : value.List) {
+        if (!item.IsInteger() || item.Integer < std::numeric_limits<int>::min() ||
+            item.Integer > std::numeric_limits<int>::max())
+            InvalidPropertyValue();
+        numbers.push_back(static_cast<int>(item.Integer));
+    }
+    return numbers;
+}
+
+void ApplyItemProperties(TPersistent& item, const std::vector<FormProperty>& properties, const TReadContext& context) {
+    for (const FormProperty& property : properties) {
+        TPersistent* target = &item;
+        std::string_view path = property.Name;
+        const TPropertyInfo* info = nullptr;
+        for (;;) {
+            const std::size_t dot = path.find('.');
+            info = target->ClassType().FindProperty(path.substr(0, dot));
+            if (!info || dot == std::string_view::npos) break;
+            if (info->Kind != TPropertyKind::Object) {
+                info = nullptr;
+                break;
+            }
+            target = info->SubObject(*target);
+            path.remove_prefix(dot + 1);
+        }
+        if (!info) throw EReadError(Format("Property %s does not exist", {property.Name}));
+        if (info->Kind == TPropertyKind::Object) InvalidPropertyValue();
+        info->Set(*target, *info, property.Value, context);
+    }
 }
 
 }  // namespace detail

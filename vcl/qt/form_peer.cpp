@@ -26,11 +26,13 @@
 #include <QWindowStateChangeEvent>
 
 #include "dispatch.h"
+#include "menu_display.h"
 #include "peers.h"
 #include "picture_display.h"
 #include "qt_convert.h"
 #include "vcl/form.h"
 #include "window_manager_presence.h"
+#include "vcl/menu.h"
 
 namespace vcl::qt {
 
@@ -158,7 +160,11 @@ protected:
             given.height() != form_.Height())
             window_.HandBack(given);
     }
+    QPoint ClientOffset() const noexcept override { return QPoint(0, menu_bar_ ? form_.MenuBarHeight() : 0); }
+
     void Apply(TPeerChange change) override {
+        if (change == TPeerChange::Items) MirrorMenu();
+        if (change == TPeerChange::Bounds && menu_bar_) PlaceMenuBar();
         if (change == TPeerChange::Text) Widget()->setWindowTitle(ToQString(form_.Caption()));
         if (change == TPeerChange::WindowState && !window_.FollowingWindow()) ApplyWindowState();
         // A window the program shows is the one the user works in next.
@@ -166,6 +172,45 @@ protected:
     }
 
 private:
+    // The menu bar above the client area: made when the form has a menu, gone when it has
+    // none. The controls below it are placed again as their origin moves.
+    void MirrorMenu() {
+        const TMainMenu* menu = form_.Menu();
+        const bool had_bar = menu_bar_ != nullptr;
+        if (!menu) {
+            menu_bar_.reset();
+        } else {
+            if (!menu_bar_) {
+                menu_bar_ = std::make_unique<QMenuBar>(Widget());
+                menu_bar_->setObjectName(QStringLiteral("menu"));
+                menu_bar_->show();
+            }
+            FillMenuBar(*menu_bar_, *menu);
+            PlaceMenuBar();
+        }
+        if (had_bar != (menu_bar_ != nullptr)) PlaceChildren();
+    }
+
+    void PlaceMenuBar() {
+        const int height = menu_bar_->heightForWidth(Widget()->width());
+        const int bar_height = height > 0 ? height : menu_bar_->sizeHint().height();
+        menu_bar_->setGeometry(0, 0, Widget()->width(), bar_height);
+        menu_bar_->raise();
+        // The client area begins below the bar the display draws.
+        if (bar_height != form_.MenuBarHeight()) {
+            Dispatch([&] { form_.SetMenuBarHeight(bar_height); });
+            // While the peer is being made, the model's new height reaches no one else.
+            ApplyBounds();
+            PlaceChildren();
+        }
+    }
+
+    void PlaceChildren() {
+        for (int i = 0; i < form_.ControlCount(); ++i)
+            if (auto* child = dynamic_cast<TWinControl*>(form_.Controls(i)); child && child->Peer())
+                child->Peer()->Changed(TPeerChange::Bounds);
+    }
+
     // As on the platform, a window is never made larger than the desktop it is on: a stored
     // size far beyond it would otherwise ask the window system for a backing store of that size.
     QSize LargestWindow() const {
@@ -181,6 +226,7 @@ private:
 
     TCustomForm& form_;
     FormWidget& window_;
+    std::unique_ptr<QMenuBar> menu_bar_;
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "peers.h"
 #include "vcl/button.h"
+#include "vcl/comctrls.h"
+#include "vcl/dbgrids.h"
+#include "vcl/grids.h"
 #include "vcl/form.h"
 #include "vcl/memo.h"
 #include "vcl/panel.h"
@@ -43,6 +46,16 @@ std::unique_ptr<TControlPeer> PeerFactory::CreatePeer(TWinControl& control, TCon
     case TControlKind::StaticText: return CreateStaticTextPeer(As<TStaticText>(control));
     case TControlKind::Splitter: return CreateSplitterPeer(As<TSplitter>(control));
     case TControlKind::ScrollBar: return CreateScrollBarPeer(As<TScrollBar>(control));
+    case TControlKind::PageControl: return CreatePageControlPeer(As<TPageControl>(control));
+    case TControlKind::StatusBar: return CreateStatusBarPeer(As<TStatusBar>(control));
+    case TControlKind::ProgressBar: return CreateProgressBarPeer(As<TProgressBar>(control));
+    case TControlKind::TrackBar: return CreateTrackBarPeer(As<TTrackBar>(control));
+    case TControlKind::ToolButton: return CreateToolButtonPeer(As<TToolButton>(control));
+    case TControlKind::UpDown: return CreateUpDownPeer(As<TUpDown>(control));
+    case TControlKind::DateTimePicker: return CreateDateTimePickerPeer(As<TDateTimePicker>(control));
+    case TControlKind::ItemView: return CreateItemViewPeer(As<TCustomItemView>(control));
+    case TControlKind::Grid: return CreateGridPeer(As<TCustomGrid>(control));
+    case TControlKind::DBNavigator: return CreateDBNavigatorPeer(As<TDBNavigator>(control));
     }
     assert(false && "a control kind out of range");
     return CreateContainerPeer(control);

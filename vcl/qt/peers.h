@@ -21,6 +21,16 @@ class TRadioGroup;
 class TStaticText;
 class TSplitter;
 class TScrollBar;
+class TPageControl;
+class TStatusBar;
+class TProgressBar;
+class TTrackBar;
+class TToolButton;
+class TUpDown;
+class TDateTimePicker;
+class TCustomItemView;
+class TCustomGrid;
+class TDBNavigator;
 }  // namespace vcl
 
 namespace vcl::qt {
@@ -52,6 +62,16 @@ std::unique_ptr<TControlPeer> CreateRadioGroupPeer(TRadioGroup& group);
 std::unique_ptr<TControlPeer> CreateStaticTextPeer(TStaticText& text);
 std::unique_ptr<TControlPeer> CreateSplitterPeer(TSplitter& splitter);
 std::unique_ptr<TControlPeer> CreateScrollBarPeer(TScrollBar& bar);
+std::unique_ptr<TControlPeer> CreatePageControlPeer(TPageControl& control);
+std::unique_ptr<TControlPeer> CreateStatusBarPeer(TStatusBar& bar);
+std::unique_ptr<TControlPeer> CreateProgressBarPeer(TProgressBar& bar);
+std::unique_ptr<TControlPeer> CreateTrackBarPeer(TTrackBar& bar);
+std::unique_ptr<TControlPeer> CreateToolButtonPeer(TToolButton& button);
+std::unique_ptr<TControlPeer> CreateUpDownPeer(TUpDown& control);
+std::unique_ptr<TControlPeer> CreateDateTimePickerPeer(TDateTimePicker& picker);
+std::unique_ptr<TControlPeer> CreateItemViewPeer(TCustomItemView& view);
+std::unique_ptr<TControlPeer> CreateGridPeer(TCustomGrid& grid);
+std::unique_ptr<TControlPeer> CreateDBNavigatorPeer(TDBNavigator& navigator);
 
 class PeerFactory final : public TPeerFactory {
 public:

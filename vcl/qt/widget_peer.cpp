@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include <cassert>
 
 #include "dispatch.h"
+#include "menu_display.h"
 #include "qt_convert.h"
 #include "vcl/form.h"
 
@@ -62,6 +64,13 @@ std::optional<TDialogKey> DialogKeyOf(const QKeyEvent& event) {
     }
 }
 
+// The keys that open a control's popup menu: the Menu key, and Shift+F10.
+bool IsPopupMenuKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Menu) return modifiers == Qt::NoModifier;
+    return event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+}
+
 }  // namespace
 
 void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
@@ -109,7 +118,8 @@ void WidgetPeer::Initialize() {
     for (TPeerChange change : {TPeerChange::Font, TPeerChange::Color, TPeerChange::Text, TPeerChange::Enabled,
                                TPeerChange::ReadOnly, TPeerChange::WordWrap, TPeerChange::WantTabs,
                                TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars,
-                               TPeerChange::Hint, TPeerChange::Cursor})
+                               TPeerChange::Hint, TPeerChange::Cursor, TPeerChange::Items,
+                               TPeerChange::Value})
         Changed(change);
     if (const TWinControl* parent = control_.Parent(); parent && parent->Peer())
         PeerOf(*parent)->StackNewChild(*widget_, parent->PeerAbove(control_));
@@ -159,7 +169,10 @@ void WidgetPeer::ApplyAccessibleName() {
 }
 
 void WidgetPeer::ApplyBounds() {
-    widget_->setGeometry(ToQRect(control_.Left(), control_.Top(), control_.Width(), control_.Height()));
+    QRect bounds = ToQRect(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+    if (const TWinControl* parent = control_.Parent(); parent && parent->Peer())
+        bounds.translate(PeerOf(*parent)->ClientOffset());
+    widget_->setGeometry(bounds);
 }
 
 // A widget takes a font or a palette of its own only where it would show another one: each
@@ -225,8 +238,24 @@ bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
         if (TCustomForm* form = GetParentForm(&control_); form && form->ActiveControl() != &control_)
             Dispatch([&] { form->SetActiveControl(&control_); });
     }
+    if (event->type() == QEvent::KeyPress && IsPopupMenuKey(*static_cast<QKeyEvent*>(event)) && control_.PopupMenu()) {
+        // The keyboard's way to the menu opens it over the middle of the control.
+        const QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, widget_->rect().center(),
+                                           widget_->mapToGlobal(widget_->rect().center()));
+        event->accept();
+        OpenPopupMenu(menu_event);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) return OfferDialogKey(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::ContextMenu) return OpenPopupMenu(*static_cast<QContextMenuEvent*>(event));
     return false;
+}
+
+bool WidgetPeer::OpenPopupMenu(const QContextMenuEvent& event) {
+    TPopupMenu* menu = control_.PopupMenu();
+    if (!menu || !AutoPopup(*menu)) return false;
+    ShowPopupMenu(*menu, control_, event.globalPos(), *widget_);
+    return true;
 }
 
 bool WidgetPeer::OfferDialogKey(QKeyEvent& event) {

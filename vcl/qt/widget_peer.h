@@ -44,8 +44,10 @@ public:
 
     TWinControl& Control() const noexcept { return control_; }
     QWidget* Widget() const noexcept { return widget_.get(); }
-    // Where the widgets of child controls go.
+    // Where the widgets of child controls go, and where in it their origin lies: below a
+    // form's menu bar.
     virtual QWidget* ClientWidget() const noexcept { return widget_.get(); }
+    virtual QPoint ClientOffset() const noexcept { return {}; }
 
 protected:
     WidgetPeer(TWinControl& control, std::unique_ptr<QWidget> widget);
@@ -64,6 +66,9 @@ protected:
     // that has just joined its parent is).
     virtual void StackNewChild(QWidget& child, const TWinControl* above);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens the control's popup menu where the user asked for a context menu; false if it has
+    // none, and the widget or its parent's may show their own.
+    bool OpenPopupMenu(const QContextMenuEvent& event);
 
     static QWidget* ParentWidgetOf(const TWinControl& control);
 

@@ -15,6 +15,7 @@
 namespace vcl {
 
 class TWinControl;
+class TPopupMenu;
 
 struct TRect {
     int Left = 0;
@@ -43,6 +44,10 @@ inline constexpr TIdentEntry AlignmentIdents[] = {
     {"taRightJustify", static_cast<int>(TAlignment::taRightJustify)},
     {"taCenter", static_cast<int>(TAlignment::taCenter)},
 };
+
+// The name the platform gives the same alignment where text is aligned in a cell or a field.
+using TTextAlignment = TAlignment;
+inline constexpr const auto& TextAlignmentIdents = AlignmentIdents;
 
 // Where a button's glyph lies against its caption (a speed button's, a bitmap button's).
 enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
@@ -129,9 +134,6 @@ public:
     TSizeConstraints* Constraints() const noexcept { return constraints_.get(); }
     TCursor Cursor() const noexcept { return cursor_; }
     void SetCursor(TCursor cursor);
-    // The stored name of the control's context menu, for the menus to resolve.
-    const std::string& PopupMenuName() const noexcept { return popup_menu_name_; }
-    void SetPopupMenuName(std::string_view name) { popup_menu_name_ = name; }
     const TKeptControlValues& Kept() const noexcept { return kept_; }
     void SetHelpContext(int value) { kept_.HelpContext = value; }
     void SetHelpKeyword(std::string_view value) { kept_.HelpKeyword = value; }
@@ -154,7 +156,17 @@ public:
     void BringToFront();
     void SendToBack();
 
+    // The menu a right click or the Menu key opens on the control; nullptr for none.
+    TPopupMenu* PopupMenu() const noexcept { return popup_menu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+    // As stored: the menu is found by name once the description is read.
+    void SetPopupMenuName(std::string name) { popup_menu_name_ = std::move(name); }
+    // The stored name, until loading has found the menu it names.
+    const std::string& PopupMenuName() const noexcept { return popup_menu_name_; }
+
 protected:
+    void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
     // Tells the display of this control (if it has one) what changed.
     virtual void PeerChanged(TPeerChange change);
     // The parent's font or colour changed; a control that follows it copies it.
@@ -211,8 +223,9 @@ private:
     TAnchors anchors_ = DefaultAnchors;
     TAnchorOrigin anchor_origin_;
     TCursor cursor_ = crDefault;
-    std::string popup_menu_name_;
     TKeptControlValues kept_;
+    TPopupMenu* popup_menu_ = nullptr;
+    std::string popup_menu_name_;
 };
 
 }  // namespace vcl

@@ -39,6 +39,16 @@ enum class TControlKind {
     StaticText,   // TStaticText
     Splitter,     // TSplitter
     ScrollBar,    // TScrollBar
+    PageControl,  // TPageControl
+    StatusBar,    // TStatusBar
+    ProgressBar,  // TProgressBar
+    TrackBar,     // TTrackBar
+    ToolButton,      // TToolButton
+    UpDown,          // TUpDown
+    DateTimePicker,  // TDateTimePicker
+    ItemView,        // TListView, TTreeView
+    Grid,            // TDrawGrid, TStringGrid, TDBGrid
+    DBNavigator,     // TDBNavigator
 };
 
 // What changed in a control; each names one concern, which the peer mirrors on its own.
@@ -59,6 +69,8 @@ enum class TPeerChange {
     WindowState,  // a form was maximised, minimised or restored
     Hint,         // the tooltip, or whether it shows
     Cursor,
+    Items,        // a list the control shows: a page control's tabs, a status bar's panels
+    Value,        // a position or a range: a progress bar's, a track bar's
 };
 
 class TControlPeer {

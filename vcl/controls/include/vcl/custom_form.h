@@ -2,12 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "vcl/form_styles.h"
 #include "vcl/picture.h"
 #include "vcl/scrolling_win_control.h"
 
 namespace vcl {
+
+class TMainMenu;
 
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 
@@ -27,7 +30,8 @@ public:
     ~TCustomForm() override;
 
     void SetClientWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    void SetClientHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+    // The height below the menu bar, if the form has one.
+    void SetClientHeight(int height);
     bool OldCreateOrder() const noexcept { return old_create_order_; }
     void SetOldCreateOrder(bool old_create_order) { old_create_order_ = old_create_order; }
     int PixelsPerInch() const noexcept { return pixels_per_inch_; }
@@ -68,7 +72,22 @@ public:
     // Hides the window and raises OnDestroy while every component is still alive.
     void BeforeDestruction() override;
 
+    // The menu bar. The client area starts below it: a control at Top 0 sits just under it,
+    // and ClientHeight does not count it.
+    TMainMenu* Menu() const noexcept { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    // As stored: the menu is found by name once the description is read.
+    void SetMenuName(std::string name) { menu_name_ = std::move(name); }
+    // How tall the menu bar is (0 without one): the display's, handed back once it has shown
+    // it. The client area keeps its height; the window grows or shrinks by the difference.
+    int MenuBarHeight() const noexcept;
+    void SetMenuBarHeight(int height);
+    // The menu's items changed: the menu bar shows them again.
+    void MenuChanged();
+
 protected:
+    void Loaded() override;
+    void AdjustClientRect(TRect& rect) const override;
     void Notification(TComponent* component, TOperation operation) override;
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
 
@@ -100,6 +119,10 @@ private:
     TFormWindowStyle window_style_;
     std::unique_ptr<TIcon> icon_ = std::make_unique<TIcon>();
     bool created_new_ = false;
+    TMainMenu* menu_ = nullptr;
+    std::string menu_name_;
+    int menu_bar_height_ = 20;
+    int stored_client_height_ = -1;  // as read, kept below the menu bar once Menu is known
 };
 
 class TForm : public TCustomForm {

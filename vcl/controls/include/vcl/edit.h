@@ -13,7 +13,6 @@ namespace vcl {
 
 enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum class TEditBorderStyle { bsNone, bsSingle };
-enum class TTextAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TCustomEdit : public TWinControl {
     VCL_CLASS(TCustomEdit)

@@ -44,6 +44,10 @@ enum class TPropertyKind : unsigned char {
     Event,        // the name of a published method of the root
     Object,       // a persistent sub-object, set through dotted names ("Font.Name")
     StringList,   // a list of strings ("Lines.Strings")
+    Reference,    // another component of the description, by name ("ActivePage = TabSheet2"), or nil
+    Collection,   // a list of items, each with properties of its own ("Panels = <item ... end>")
+    Float,        // a floating-point number (a date picker's Date and Time)
+    IntegerList,  // a list of integers ("ColWidths = (64 30 64)")
 };
 
 // The stored integers a property takes: every value of its setter's parameter type unless the

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,8 +60,13 @@ unsigned SetValue(const TPropertyInfo& property, const FormValue& value);
 bool BooleanValue(const TPropertyInfo& property, const FormValue& value);
 std::string StringValue(const TPropertyInfo& property, const FormValue& value);
 std::vector<std::string> StringListValue(const TPropertyInfo& property, const FormValue& value);
-// A reference to another component: its name as stored (an identifier), or "" for nil.
+// The name a reference stores; "" for nil.
 std::string ReferenceValue(const TPropertyInfo& property, const FormValue& value);
+double FloatValue(const TPropertyInfo& property, const FormValue& value);
+std::vector<int> IntegerListValue(const TPropertyInfo& property, const FormValue& value);
+// Sets each stored property of a collection's item through the item's own class table;
+// raises EReadError for one the item does not have.
+void ApplyItemProperties(TPersistent& item, const std::vector<FormProperty>& properties, const TReadContext& context);
 
 // The setter of a property: converts the stored value, then passes it to `Setter`. The
 // conversions keep to the property's Range, which lies within the parameter type, so the
@@ -128,14 +134,6 @@ constexpr TPropertyInfo StringListProperty(std::string_view name) {
     return {name, TPropertyKind::StringList, detail::ConvertingSetter<Setter, detail::StringListValue>()};
 }
 
-// A reference to a component of the same root (a label's FocusControl): the setter receives
-// its name, which the class resolves once the whole description has been read. Kept as a
-// string property, since what is stored and written back is the name.
-template <auto Setter>
-constexpr TPropertyInfo ReferenceProperty(std::string_view name) {
-    return {name, TPropertyKind::String, detail::ConvertingSetter<Setter, detail::ReferenceValue>()};
-}
-
 template <auto Setter>
 constexpr TPropertyInfo EventProperty(std::string_view name) {
     return {name, TPropertyKind::Event,
@@ -190,6 +188,42 @@ constexpr auto Published(std::string_view name) {
 // One entry of a class's published table, named by the member itself: VCL_PUBLISHED(TMainForm,
 // Button1) stands for Published<&TMainForm::Button1>("Button1"), so the two cannot disagree.
 #define VCL_PUBLISHED(ClassName, Member) ::vcl::Published<&ClassName::Member>(#Member)
+
+// A reference to another component: the setter takes its name, and the class finds the
+// component once loading is done, since it may be stored further down.
+template <auto Setter>
+constexpr TPropertyInfo ReferenceProperty(std::string_view name) {
+    return {name, TPropertyKind::Reference, detail::ConvertingSetter<Setter, detail::ReferenceValue>()};
+}
+
+template <auto Setter>
+constexpr TPropertyInfo FloatProperty(std::string_view name) {
+    return {name, TPropertyKind::Float, detail::ConvertingSetter<Setter, detail::FloatValue>()};
+}
+
+// A list of 32-bit integers; the setter takes std::vector<int>.
+template <auto Setter>
+constexpr TPropertyInfo IntegerListProperty(std::string_view name) {
+    return {name, TPropertyKind::IntegerList, detail::ConvertingSetter<Setter, detail::IntegerListValue>()};
+}
+
+// A collection of `Item`s, which the setter takes as std::vector<std::unique_ptr<Item>>: each
+// stored item is read into a new Item through Item's table, and the setter takes them all at once, so a refused item leaves the collection as it was.
+template <auto Setter>
+constexpr TPropertyInfo CollectionProperty(std::string_view name) {
+    return {name, TPropertyKind::Collection,
+            [](TPersistent& instance, const TPropertyInfo&, const FormValue& value, const TReadContext& context) {
+                using Items = detail::SetterValue<Setter>;
+                if (value.Type != TValueType::vaCollection) InvalidPropertyValue();
+                using Item = typename Items::value_type::element_type;
+                Items items;
+                items.reserve(value.Items.size());
+                for (const FormCollectionItem& stored : value.Items)
+                    detail::ApplyItemProperties(*items.emplace_back(std::make_unique<Item>()), stored.Properties,
+                                                context);
+                (detail::Target<Setter>(instance).*Setter)(std::move(items));
+            }};
+}
 
 template <typename Class>
 TComponent* CreateInstance(TComponent* owner) {

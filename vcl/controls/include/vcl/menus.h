@@ -1,0 +1,4 @@
+// The layer's classes grouped as a ported program includes them.
+#pragma once
+
+#include "vcl/menu.h"
