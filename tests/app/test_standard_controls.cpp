@@ -157,7 +157,7 @@ const ShownCase ShownCases[] = {
     {"Radio1", "radio 'One' checked"},
     {"Radio2", "radio 'Two' unchecked"},
     {"Combo", "combo of 3 'b'"},
-    {"Colors", "combo of 45 'clNavy'"},
+    {"Colors", "combo of 50 'clNavy'"},  // 16 standard, 4 extended, 30 system colours
     {"List", "list x:unchecked y:unchecked"},
     {"Group", "group 'Group'"},
     {"Choice", "group 'Choice' p q r*"},

@@ -93,6 +93,15 @@ vcl::FormValue ValueFor(const fuzz::TStoredProperty& property, const TPlace& pla
         return Text(std::string(info.Identifiers[static_cast<std::size_t>(step) % info.Identifiers.size()].Name),
                     vcl::TValueType::vaIdent);
     };
+    const std::string_view name = property.Name;
+    // A picture's data: empty is a picture cleared, which every graphic class reads.
+    if (name.size() > 5 && name.substr(name.size() - 5) == ".Data") return Tagged(vcl::TValueType::vaBinary);
+    // The designer's size of a container, two integers.
+    if (name == "DesignSize") {
+        vcl::FormValue sides = Tagged(vcl::TValueType::vaList);
+        sides.List = {Integer(place.Width), Integer(place.Height)};
+        return sides;
+    }
     switch (info.Kind) {
     case vcl::TPropertyKind::Integer:
         if (!info.Identifiers.empty() && variant != 1) return identifier(variant * 7 + index);

@@ -133,7 +133,7 @@ TEST(ControlProperties, WhatChangesNothingHereIsReadAndKept) {
     EXPECT_TRUE(button.Default() && button.Cancel());
     EXPECT_EQ(button.Kept().HelpContext, 7);
     EXPECT_EQ(button.Cursor(), -21);
-    EXPECT_EQ(button.PopupMenuName(), "Menu1");
+    EXPECT_EQ(button.PopupMenu(), nullptr) << "Menu1 names no component of the form";
     EXPECT_EQ(button.Font()->Color(), vcl::clMenuHighlight);
     EXPECT_FALSE(dynamic_cast<vcl::TPanel*>(form.FindComponent("P"))->ParentBackground());
 }

@@ -205,7 +205,10 @@ void TColorBox::Populate() {
     const bool pretty = has(cbPrettyNames);
     std::vector<std::string> names;
     colors_.clear();
+    // The colour table also holds other names of the same colours (clLtGray, cl3DFace) and the
+    // extended ones among the rest: each colour is listed once, under its first name.
     auto add = [&](std::string_view name, std::string_view pretty_name, TColor color) {
+        if (std::find(colors_.begin(), colors_.end(), color) != colors_.end()) return;
         names.emplace_back(pretty ? pretty_name : name);
         colors_.push_back(color);
     };

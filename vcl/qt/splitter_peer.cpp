@@ -56,7 +56,8 @@ public:
 
 protected:
     void Apply(TPeerChange change) override {
-        if (change == TPeerChange::Bounds)
+        // The bar's own cursor follows its direction, unless the description names another.
+        if ((change == TPeerChange::Bounds || change == TPeerChange::Cursor) && splitter_.Cursor() == crDefault)
             Widget()->setCursor(splitter_.Horizontal() ? Qt::SplitVCursor : Qt::SplitHCursor);
     }
 

@@ -161,8 +161,6 @@ public:
     void SetPopupMenu(TPopupMenu* menu);
     // As stored: the menu is found by name once the description is read.
     void SetPopupMenuName(std::string name) { popup_menu_name_ = std::move(name); }
-    // The stored name, until loading has found the menu it names.
-    const std::string& PopupMenuName() const noexcept { return popup_menu_name_; }
 
 protected:
     void Loaded() override;
