@@ -5,6 +5,7 @@
 #include "vcl/list_view.h"
 #include "vcl/page_control.h"
 #include "vcl/progress_bar.h"
+#include "vcl/rich_edit.h"
 #include "vcl/status_bar.h"
 #include "vcl/tool_bar.h"
 #include "vcl/up_down.h"

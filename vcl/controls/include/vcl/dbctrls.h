@@ -2,4 +2,5 @@
 #pragma once
 
 #include "vcl/data_controls.h"
+#include "vcl/db_grid.h"
 #include "vcl/label.h"
