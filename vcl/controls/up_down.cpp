@@ -74,11 +74,14 @@ void TUpDown::SetAssociate(TWinControl* control) {
 
 std::string TUpDown::PositionText() const {
     const bool negative = position_ < 0;
-    std::string digits = std::to_string(negative ? -std::int64_t{position_} : std::int64_t{position_});
-    if (thousands_)
-        for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-            digits.insert(static_cast<std::size_t>(at), ",");
-    return negative ? "-" + digits : digits;
+    const std::string digits = std::to_string(negative ? -std::int64_t{position_} : std::int64_t{position_});
+    std::string text = negative ? "-" : "";
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        // A separator before each group of three digits counted from the right, but the first.
+        if (thousands_ && at > 0 && (digits.size() - at) % 3 == 0) text += ',';
+        text += digits[at];
+    }
+    return text;
 }
 
 void TUpDown::Step(TUDBtnType button) {
