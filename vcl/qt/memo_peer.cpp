@@ -42,7 +42,9 @@ bool IsAltF4(const QKeyEvent& event) {
 class PopupMenuKeys final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto& menu = static_cast<QMenu&>(*watched);
+        // A menu being destroyed is a QMenu no more by the time its last events come.
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu) return false;
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             if (!IsAltF4(static_cast<QKeyEvent&>(*event))) return false;
@@ -53,13 +55,13 @@ protected:
             alt_alone_ = key.key() == Qt::Key_Alt;
             if (alt_alone_) return true;
             if (!IsAltF4(key)) return false;
-            menu.close();
+            menu->close();
             return true;
         }
         case QEvent::KeyRelease:
             if (static_cast<QKeyEvent&>(*event).key() != Qt::Key_Alt || !alt_alone_) return false;
             alt_alone_ = false;
-            menu.close();
+            menu->close();
             return true;
         default: return false;
         }
