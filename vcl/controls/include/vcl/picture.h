@@ -39,42 +39,37 @@ private:
     std::optional<TPictureImage> image_;
 };
 
-class TPicture : public TPersistent {
+// What a picture, a bitmap and an icon share: the graphic they hold, and who hears of a change.
+class TGraphicHolder : public TPersistent {
+public:
+    const TGraphicData& Graphic() const noexcept { return graphic_; }
+    std::function<void()> OnChange;
+
+protected:
+    TGraphicData graphic_;
+};
+
+class TPicture : public TGraphicHolder {
     VCL_CLASS(TPicture)
 
 public:
-    const TGraphicData& Graphic() const noexcept { return graphic_; }
     void SetData(std::string_view data);
-    std::function<void()> OnChange;
-
-private:
-    TGraphicData graphic_;
 };
 
 // A bitmap on its own: a button's glyph.
-class TBitmap : public TPersistent {
+class TBitmap : public TGraphicHolder {
     VCL_CLASS(TBitmap)
 
 public:
-    const TGraphicData& Graphic() const noexcept { return graphic_; }
     void SetData(std::string_view data);
-    std::function<void()> OnChange;
-
-private:
-    TGraphicData graphic_;
 };
 
 // An icon on its own: a form's.
-class TIcon : public TPersistent {
+class TIcon : public TGraphicHolder {
     VCL_CLASS(TIcon)
 
 public:
-    const TGraphicData& Graphic() const noexcept { return graphic_; }
     void SetData(std::string_view data);
-    std::function<void()> OnChange;
-
-private:
-    TGraphicData graphic_;
 };
 
 }  // namespace vcl
