@@ -45,34 +45,6 @@ DEFAULT_RC = Path("/etc/xdg/openbox/rc.xml")
 ALT_F4_CLOSES = re.compile(r'(<keybind key="A-F4">\s*<action name=")Close("/>)')
 
 
-def settle_keyboard(display):
-    """Presses and lets go of Shift on the test's input device while no client is connected.
-    The first key a session gets from a device makes the server announce a new keyboard, and a
-    window manager that hears it drops its key grabs and takes them back one by one; a key that
-    comes in between is lost to it (and the program, seeing a window manager, drops it too).
-    That is the first key of a session, not the binding under test, so it is spent first."""
-    xlib = ctypes.CDLL("libX11.so.6")
-    xtest = ctypes.CDLL("libXtst.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
-    xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-    connection = xlib.XOpenDisplay(display.name.encode())
-    if not connection:
-        raise RuntimeError(f"cannot open display {display.name}")
-    try:
-        shift = xlib.XKeysymToKeycode(connection, 0xFFE1)  # XK_Shift_L
-        for pressed in (1, 0):
-            xtest.XTestFakeKeyEvent(connection, shift, pressed, 0)
-        # Returns once the server has played both out, and announced the keyboard to nobody.
-        xlib.XSync(connection, 0)
-    finally:
-        xlib.XCloseDisplay(connection)
-
-
 def alt_f4_bound_by_window_manager_is_its_alone(path, display):
     default = DEFAULT_RC.read_text()
     expect("Debian's openbox binds Alt+F4 to Close", len(ALT_F4_CLOSES.findall(default)), 1)
@@ -102,7 +74,6 @@ def alt_f4_bound_by_window_manager_is_its_alone(path, display):
         program.wait_until_shown("Frame2")
         expect("running after Alt+F4 under a binding of its own", program.process.poll(), None)
 
-    settle_keyboard(display)
     with WindowManager(display, configuration=iconify) as manager:
         try:
             run_program(path, display, body, window_manager=manager)

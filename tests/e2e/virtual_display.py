@@ -62,11 +62,39 @@ class VirtualDisplay:
                 from x11_client import time_left  # which needs this module first
                 start_timeout = time_left()
             self.name = ":" + self._read_display_number(read_end, start_timeout)
+            self._spend_the_first_key()
         except Exception:
             stop_child(self.server)
             raise
         finally:
             os.close(read_end)
+
+    def _spend_the_first_key(self):
+        """Presses and lets go of Shift on the test input device before any client connects.
+        The first key a session gets from a device makes the server announce a new keyboard,
+        and a window manager that hears it drops its key grabs and takes them back one by one:
+        a key that comes in between reaches neither it nor (seeing a window manager) the
+        program. That is the first key of a session, not what a test sends, so it is spent here."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xtest = ctypes.CDLL("libXtst.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
+        xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        connection = xlib.XOpenDisplay(self.name.encode())
+        if not connection:
+            raise RuntimeError(f"cannot open display {self.name}")
+        try:
+            shift = xlib.XKeysymToKeycode(connection, 0xFFE1)  # XK_Shift_L
+            for pressed in (1, 0):
+                xtest.XTestFakeKeyEvent(connection, shift, pressed, 0)
+            # Returns once the server has played both out, and announced the keyboard to nobody.
+            xlib.XSync(connection, 0)
+        finally:
+            xlib.XCloseDisplay(connection)
 
     def _read_display_number(self, read_end, timeout):
         # Xvfb writes the number once it accepts connections; EOF means it died.
