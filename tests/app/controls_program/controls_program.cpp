@@ -1,4 +1,4 @@
-// A second program on the layer: one form of standard controls.
+// A second program on the layer: one form with controls of every family.
 #include <vcl/application.h>
 #include <vcl/sysutils.h>
 #include <vcl/winmain.h>
