@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -149,17 +148,16 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+// Findings by subject, each keeping the first place it was seen at.
 class Tally {
 public:
-    void Add(const std::string& subject, const std::string& place) {
+    void Add(const std::string& subject, const std::string& place, int count = 1) {
         Finding& finding = findings_[subject];
-        if (finding.count++ == 0) {
+        if (finding.count == 0) {
             finding.subject = subject;
             finding.place = place;
         }
-    }
-    void Add(const std::string& subject, int count, const std::string& place) {
-        for (int i = 0; i < count; ++i) Add(subject, place);
+        finding.count += count;
     }
 
     std::vector<Finding> MostFrequentFirst() const {
@@ -198,7 +196,7 @@ FolderCheck CheckFolder(const fs::path& folder) {
             std::smatch match;
             if (std::regex_match(line, match, stood_in)) {
                 if (const auto layer_class = LayerClass(match[1].str()))
-                    stand_ins.Add(*layer_class, std::stoi(match[2].str()), trees_of_file().PlaceOf(match[1].str()));
+                    stand_ins.Add(*layer_class, trees_of_file().PlaceOf(match[1].str()), std::stoi(match[2].str()));
             } else if (std::regex_match(line, match, unknown)) {
                 const std::vector<std::string> names = Split(match[2].str(), '.');
                 const std::size_t component_names = trees_of_file().ComponentPathLength(names);
@@ -316,7 +314,7 @@ void WriteBinary(const test_support::TemporaryFolder& folder, const std::string&
     test_support::WriteFile(folder / name, std::string(stream.begin(), stream.end()));
 }
 
-// `check`'s places, relative to `folder`.
+// The findings with their places named from inside `folder`.
 std::vector<Finding> Relative(std::vector<Finding> findings, const fs::path& folder) {
     const std::string prefix = folder.string() + "/";
     for (Finding& finding : findings)

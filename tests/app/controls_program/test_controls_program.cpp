@@ -135,7 +135,9 @@ TEST(ControlsProgram, CommonControlsShowTheActivePageAndDockTheirBars) {
         QWidget& details = app_test::WidgetAt("MainForm/Pages/DetailsPage");
         ASSERT_TRUE(app_test::WaitUntil([&] { return details.isVisible(); })) << "the active page never showed";
         EXPECT_EQ(ControlsForm->Pages->ActivePage(), ControlsForm->DetailsPage);
-        EXPECT_EQ(app_test::WidgetAt("MainForm/Pages").findChild<QTabBar*>("tabs")->currentIndex(), 1);
+        auto* tabs = app_test::WidgetAt("MainForm/Pages").findChild<QTabBar*>("tabs");
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->currentIndex(), 1);
         const QWidget* general = app_test::FindWidget("MainForm/Pages/GeneralPage");
         EXPECT_FALSE(general && general->isVisible()) << "the first page shows instead of the active one";
 
@@ -160,12 +162,13 @@ TEST(ControlsProgram, AnUpDownShowsItsPositionInTheEditItIsAssociatedWith) {
     app_test::ProgramRun run;
     const int status = run.WinMain([] {
         WaitForTheWindow();
-        auto& count = static_cast<QLineEdit&>(app_test::WidgetAt("MainForm/Pages/DetailsPage/CountEdit"));
+        auto* count = qobject_cast<QLineEdit*>(&app_test::WidgetAt("MainForm/Pages/DetailsPage/CountEdit"));
+        ASSERT_NE(count, nullptr);
         ASSERT_EQ(ControlsForm->CountUpDown->Associate(), ControlsForm->FindComponent("CountEdit"));
-        EXPECT_EQ(count.text().toStdString(), "3");
+        EXPECT_EQ(count->text().toStdString(), "3");
         ControlsForm->CountUpDown->Step(vcl::TUDBtnType::btNext);
         EXPECT_EQ(ControlsForm->CountUpDown->Position(), 4);
-        EXPECT_EQ(count.text().toStdString(), "4") << "the edit does not show the up-down's position";
+        EXPECT_EQ(count->text().toStdString(), "4") << "the edit does not show the up-down's position";
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(run.ErrorBoxes().empty());
@@ -175,16 +178,18 @@ TEST(ControlsProgram, GridsShowTheirCellsAndDataControlsShowEmpty) {
     app_test::ProgramRun run;
     const int status = run.WinMain([] {
         WaitForTheWindow();
-        auto& cells = static_cast<QTableWidget&>(app_test::WidgetAt("MainForm/Cells"));
-        EXPECT_EQ(cells.columnCount(), 3);
-        EXPECT_EQ(cells.rowCount(), 4);
-        EXPECT_EQ(cells.columnWidth(2), 50);
-        EXPECT_EQ(cells.rowHeight(3), 20);
+        auto* cells = qobject_cast<QTableWidget*>(&app_test::WidgetAt("MainForm/Cells"));
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(cells->columnCount(), 3);
+        EXPECT_EQ(cells->rowCount(), 4);
+        EXPECT_EQ(cells->columnWidth(2), 50);
+        EXPECT_EQ(cells->rowHeight(3), 20);
 
-        auto& orders = static_cast<QTableWidget&>(app_test::WidgetAt("MainForm/OrderGrid"));
+        auto* orders = qobject_cast<QTableWidget*>(&app_test::WidgetAt("MainForm/OrderGrid"));
+        ASSERT_NE(orders, nullptr);
         std::vector<std::string> titles;
-        for (int col = 0; col < orders.columnCount(); ++col)
-            if (const QTableWidgetItem* item = orders.item(0, col)) titles.push_back(item->text().toStdString());
+        for (int col = 0; col < orders->columnCount(); ++col)
+            if (const QTableWidgetItem* item = orders->item(0, col)) titles.push_back(item->text().toStdString());
         EXPECT_NE(std::find(titles.begin(), titles.end(), "Name"), titles.end())
             << "the column's title; the first row holds " << testing::PrintToString(titles);
         EXPECT_EQ(ControlsForm->OrderGrid->Columns().size(), 1u);
