@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "vcl/class_table_builders.h"
+#include "vcl/combo_box.h"
+#include "vcl/edit.h"
 
 namespace vcl {
 
@@ -97,7 +99,16 @@ void TUpDown::Step(TUDBtnType button) {
 }
 
 void TUpDown::ShowInAssociate() {
-    if (associate_ && !(ComponentState() & csLoading)) associate_->SetCaption(PositionText());
+    if (!associate_ || (ComponentState() & csLoading)) return;
+    // The platform keeps one window text, which an edit calls Text and a panel Caption; here
+    // the text controls keep theirs apart, so the position goes where the associate shows it.
+    const std::string text = PositionText();
+    if (auto* edit = dynamic_cast<TCustomEdit*>(associate_))
+        edit->SetText(text);
+    else if (auto* combo_box = dynamic_cast<TCustomComboBox*>(associate_))
+        combo_box->SetText(text);
+    else
+        associate_->SetCaption(text);
 }
 
 void TUpDown::Loaded() {
