@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
+#include <utility>
 
 #include "vcl/class_table_builders.h"
 #include "vcl/exception.h"
@@ -24,7 +26,26 @@ void MakeRoomForLink(Links& links) {
     if (links.size() == links.capacity()) links.reserve(std::max<std::size_t>(4, 2 * links.size()));
 }
 
+// Hashes and compares names as SameText does: ASCII letters without regard to case.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+        std::size_t hash = 14695981039346656037u;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(AsciiToUpper(c))) * 1099511628211u;
+        return hash;
+    }
+};
+
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return SameTextAscii(a, b); }
+};
+
 }  // namespace
+
+struct TComponent::TNameIndex {
+    std::unordered_map<std::string, TComponent*, NameHash, NameEqual> Components;
+};
 
 TComponent::TComponent(TComponent* owner) {
     if (!owner) return;
@@ -92,18 +113,46 @@ int TComponent::ComponentIndex() const noexcept {
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const noexcept {
-    if (name.empty()) return nullptr;
-    for (std::size_t slot = first_slot_; slot < slots_.size(); ++slot)
-        if (TComponent* component = slots_[slot]; component && SameText(component->name_, name)) return component;
-    return nullptr;
+    if (name.empty() || !names_) return nullptr;
+    const auto found = names_->Components.find(name);
+    return found == names_->Components.end() ? nullptr : found->second;
 }
 
 void TComponent::SetName(std::string_view name) {
     if (name == name_) return;
     if (!name.empty() && !IsValidIdent(name))
         throw EComponentError(Format(SInvalidName, {name}));
-    if (owner_) owner_->ValidateRename(this, name);
-    name_ = name;
+    if (owner_) {
+        owner_->ValidateRename(this, name);
+        owner_->Rename(this, name);
+    } else {
+        name_ = name;
+    }
+}
+
+// Files the component under its new name before the old one is given up, so that a failure
+// leaves both the name and the index as they were.
+void TComponent::Rename(TComponent* component, std::string_view new_name) {
+    if (new_name.empty()) {
+        names_->Components.erase(component->name_);
+        component->name_.clear();
+        return;
+    }
+    if (!names_) names_ = std::make_unique<TNameIndex>();
+    std::string name(new_name);
+    if (SameTextAscii(new_name, component->name_)) {
+        // Only the case changes: the entry stays, with the new spelling.
+        std::string key(new_name);
+        auto node = names_->Components.extract(component->name_);
+        node.key().swap(key);
+        component->name_.swap(name);
+        names_->Components.insert(std::move(node));
+        return;
+    }
+    [[maybe_unused]] const bool added = names_->Components.emplace(new_name, component).second;
+    assert(added);
+    if (!component->name_.empty()) names_->Components.erase(component->name_);
+    component->name_.swap(name);
 }
 
 void TComponent::ValidateRename(const TComponent* component, std::string_view new_name) const {
@@ -139,8 +188,18 @@ void TComponent::RemoveComponent(TComponent* component) {
 }
 
 void TComponent::Insert(TComponent* component) {
+    if (!component->name_.empty()) {
+        if (!names_) names_ = std::make_unique<TNameIndex>();
+        [[maybe_unused]] const bool filed = names_->Components.emplace(component->name_, component).second;
+        assert(filed);
+    }
     component->owner_slot_ = slots_.size();
-    slots_.push_back(component);
+    try {
+        slots_.push_back(component);
+    } catch (...) {
+        if (!component->name_.empty()) names_->Components.erase(component->name_);
+        throw;
+    }
     ++component_count_;
     component->owner_ = this;
 }
@@ -148,6 +207,7 @@ void TComponent::Insert(TComponent* component) {
 void TComponent::Remove(TComponent* component) {
     assert(slots_[component->owner_slot_] == component);
     slots_[component->owner_slot_] = nullptr;
+    if (!component->name_.empty()) names_->Components.erase(component->name_);
     --component_count_;
     component->owner_ = nullptr;
     if (walks_ == 0) TidyComponents();

@@ -7,13 +7,16 @@
 //
 // Adding a component to its owner and removing it cost O(1) amortised: each component knows
 // its slot in the owner's list, and a removed one leaves its slot empty until the list is
-// packed (when empty slots outnumber the others, or an index is asked for). A notification
+// packed (when empty slots outnumber the others, or an index is asked for). Finding an owned
+// component by name, and so naming one, costs O(1) on average: the owner files its named
+// components under their names. A notification
 // walks the owner's list in place; slots do not move while a walk is on, so components may be
 // destroyed or added from inside a notification.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +94,7 @@ private:
     void NotifyLinksOfEnd() noexcept;
     void NotifyRemovalUndone(TComponent* component) noexcept;
     void ValidateRename(const TComponent* component, std::string_view new_name) const;
+    void Rename(TComponent* component, std::string_view new_name);
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     TComponent* LastComponent() const noexcept;
@@ -106,6 +110,8 @@ private:
     mutable std::vector<TComponent*> slots_;
     mutable std::size_t first_slot_ = 0;
     std::size_t component_count_ = 0;
+    struct TNameIndex;
+    std::unique_ptr<TNameIndex> names_;  // the named owned components; made with the first one
     int walks_ = 0;  // notifications walking slots_ right now; the slots stay put meanwhile
     std::vector<TLink> links_;
     std::size_t link_count_ = 0;
