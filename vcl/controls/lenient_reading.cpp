@@ -1,7 +1,10 @@
 #include "vcl/lenient_reading.h"
 
+#include <algorithm>
+
 #include "vcl/exception.h"
 #include "vcl/name_rules.h"
+#include "vcl/page_control.h"
 #include "vcl/stand_in.h"
 #include "vcl/standard_classes.h"
 
@@ -9,21 +12,47 @@ namespace vcl {
 
 namespace {
 
+constexpr std::size_t NotStored = static_cast<std::size_t>(-1);
+
+std::size_t StoredAt(const FormObject& object, std::string_view name) {
+    for (std::size_t index = 0; index < object.Properties.size(); ++index)
+        if (SameText(object.Properties[index].Name, name)) return index;
+    return NotStored;
+}
+
+// Only windowed controls have a Tab order, and only controls an Align.
+bool StoresControlOnly(const FormObject& object) { return Stores(object, "TabOrder") || Stores(object, "Align"); }
+
+// Whether an object of a class the layer does not have is a control, from what it stores.
+// A control stores its bounds, Left and Top first, except a page, which its parent sizes and
+// which then stores none. What is no control stores either no bounds (an item, column, level,
+// series or action, written by its container, or a component at the top level) or, where the
+// root or a frame writes it, its designer's position: Left and Top, written after every
+// published property, so after a Width or Height of its own (an image list's).
+bool IsControl(const FormObject& object, const TComponent& owner, const TComponent& parent) {
+    if (StoresControlOnly(object)) return true;
+    const bool nested_in_control = &parent != &owner;
+    const std::size_t place = std::min(StoredAt(object, "Left"), StoredAt(object, "Top"));
+    const std::size_t size = std::min(StoredAt(object, "Width"), StoredAt(object, "Height"));
+    // An inherited object stores only what differs from its ancestor's.
+    if (object.Flags & ffInherited) return nested_in_control || size != NotStored;
+    if (size != NotStored) return place == NotStored || place < size;
+    if (place != NotStored) return nested_in_control;
+    if (!nested_in_control) return false;
+    return dynamic_cast<const TPageControl*>(&parent) ||
+           std::any_of(object.Children.begin(), object.Children.end(), [](const FormObject& child) {
+               return Stores(child, "Left") || Stores(child, "Top") || StoresControlOnly(child);
+           });
+}
+
 class TViewerLeniency final : public TReadLeniency {
 public:
     TViewerLeniency(std::vector<TLenientNote>& notes, const TDescriptionLayer& layer) : notes_(notes), layer_(layer) {}
 
     TComponent* CreateStandIn(const FormObject& object, TComponent& owner, TComponent& parent) override {
-        // A control stores its size; a component that is none stores at most the place the
-        // designer showed its icon at (Left and Top), and only at the top level of a root or a
-        // frame. A control nested in another one whose size comes from its parent (a page of
-        // a page control) stores none, and fills its parent.
-        const bool sized = Stores(object, "Width") || Stores(object, "Height");
-        const bool control_only = Stores(object, "TabOrder") || Stores(object, "Align");
-        const bool nested_in_control = &parent != &owner;
-        if (!sized && !control_only && !nested_in_control) return nullptr;
+        if (!IsControl(object, owner, parent)) return nullptr;
         auto* stand_in = new TStandIn(&owner, object.ClassName);
-        if (!sized) stand_in->SetAlign(TAlign::alClient);
+        if (!Stores(object, "Width") && !Stores(object, "Height")) stand_in->SetAlign(TAlign::alClient);
         return stand_in;
     }
 
