@@ -4,7 +4,6 @@
 
 #include "vcl/exception.h"
 #include "vcl/name_rules.h"
-#include "vcl/page_control.h"
 #include "vcl/stand_in.h"
 #include "vcl/standard_classes.h"
 
@@ -23,26 +22,32 @@ std::size_t StoredAt(const FormObject& object, std::string_view name) {
 // Only windowed controls have a Tab order, and only controls an Align.
 bool StoresControlOnly(const FormObject& object) { return Stores(object, "TabOrder") || Stores(object, "Align"); }
 
-// Whether an object of a class the layer does not have is a control, from what it stores.
-// A control stores its bounds, Left and Top first, except a page, which its parent sizes and
-// which then stores none. What is no control stores either no bounds (an item, column, level,
-// series or action, written by its container, or a component at the top level) or, where the
-// root or a frame writes it, its designer's position: Left and Top, written after every
-// published property, so after a Width or Height of its own (an image list's).
+// Whether it holds a control: a child that stores its place, or what only a control stores.
+bool HoldsAPlacedControl(const FormObject& object) {
+    return std::any_of(object.Children.begin(), object.Children.end(), [](const FormObject& child) {
+        return Stores(child, "Left") || Stores(child, "Top") || StoresControlOnly(child);
+    });
+}
+
+// Whether an object of a class the layer does not have is a control, from what it stores and
+// where. What a control of the layer holds in a description is a control. Elsewhere (at the
+// top level of a root or frame, or inside a stand-in, which may hold a third-party control's
+// own items, columns, levels, series or views) a control stores its bounds, Left and Top
+// first, or is a page: no bounds, its parent sizes it, and it holds controls. What is no
+// control stores no bounds, or, at the top level, its designer's position: Left and Top,
+// written after every published property, so after a Width or Height of its own (an image
+// list's).
 bool IsControl(const FormObject& object, const TComponent& owner, const TComponent& parent) {
-    if (StoresControlOnly(object)) return true;
     const bool nested_in_control = &parent != &owner;
+    if (StoresControlOnly(object) || (nested_in_control && !dynamic_cast<const TStandIn*>(&parent))) return true;
     const std::size_t place = std::min(StoredAt(object, "Left"), StoredAt(object, "Top"));
     const std::size_t size = std::min(StoredAt(object, "Width"), StoredAt(object, "Height"));
+    const bool page = nested_in_control && HoldsAPlacedControl(object);
     // An inherited object stores only what differs from its ancestor's.
-    if (object.Flags & ffInherited) return nested_in_control || size != NotStored;
+    if (object.Flags & ffInherited) return size != NotStored || page;
     if (size != NotStored) return place == NotStored || place < size;
     if (place != NotStored) return nested_in_control;
-    if (!nested_in_control) return false;
-    return dynamic_cast<const TPageControl*>(&parent) ||
-           std::any_of(object.Children.begin(), object.Children.end(), [](const FormObject& child) {
-               return Stores(child, "Left") || Stores(child, "Top") || StoresControlOnly(child);
-           });
+    return page;
 }
 
 class TViewerLeniency final : public TReadLeniency {
