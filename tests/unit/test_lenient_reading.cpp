@@ -227,6 +227,10 @@ TEST(LenientReading, WhatIsNoControlIsLeftOutAtAnyDepth) {
         "    object GridLevel: TFancyGridLevel\n      GridView = GridView\n"
         "      object GridLevelDetail: TFancyGridLevel\n      end\n"
         "    end\n"
+        // Its ancestor missing, an inherited view stores what changed only; still no control.
+        "    inherited OldView: TFancyGridTableView\n      OptionsView.Header = False\n"
+        "      inherited OldViewColumn: TFancyGridColumn\n        Width = 200\n      end\n"
+        "    end\n"
         "  end\n"
         "  object Chart: TFancyChart\n    Left = 8\n    Top = 220\n    Width = 300\n    Height = 100\n"
         "    object Series1: TFancyBarSeries\n      Marks.Visible = False\n    end\n"
@@ -254,6 +258,8 @@ TEST(LenientReading, WhatIsNoControlIsLeftOutAtAnyDepth) {
         "left out Form1.Grid.GridView.GridViewName",
         "left out Form1.Grid.GridLevel",
         "left out Form1.Grid.GridLevel.GridLevelDetail",
+        "left out Form1.Grid.OldView",
+        "left out Form1.Grid.OldView.OldViewColumn",
         "stood in Form1.Chart",
         "left out Form1.Chart.Series1",
         "stood in Form1.Dock",
