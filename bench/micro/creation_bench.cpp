@@ -1,7 +1,12 @@
 // Creating a window with N buttons in one panel, as a description gives them, on the Qt
 // binding (offscreen unless QT_QPA_PLATFORM says otherwise): read, shown (every peer made and
 // stacked), destroyed. N = 1 is the cost of a form with one button, the floor the others stand on.
+// The second benchmark also delivers what Qt posted meanwhile (updates, layout requests), as the
+// event loop does before anyone can close the window; without it, every widget goes with an
+// event still waiting, and Qt searches its whole queue for each.
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <memory>
@@ -28,7 +33,9 @@ std::string Description(int buttons) {
     return text + "  end\nend\n";
 }
 
-void BM_CreateWindowWithButtons(benchmark::State& state) {
+enum class TPostedEvents { Waiting, Delivered };
+
+void CreateWindowWithButtons(benchmark::State& state, TPostedEvents posted) {
     const int buttons = static_cast<int>(state.range(0));
     const vcl::FormObject tree = vcl::ParseTextForm(Description(buttons), "buttons.dfm");
     const vcl::TDescriptionLayer layer{&tree, vcl::TFormSource::Text, "buttons.dfm"};
@@ -36,6 +43,7 @@ void BM_CreateWindowWithButtons(benchmark::State& state) {
         auto form = std::make_unique<vcl::TForm>(nullptr, 0);
         vcl::ReadLeniently(*form, {&layer, 1});
         form->Show();
+        if (posted == TPostedEvents::Delivered) QCoreApplication::sendPostedEvents();
         benchmark::DoNotOptimize(form.get());
         form.reset();
     }
@@ -44,7 +52,15 @@ void BM_CreateWindowWithButtons(benchmark::State& state) {
         static_cast<double>(buttons), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
         benchmark::Counter::kIs1000);
 }
+void BM_CreateWindowWithButtons(benchmark::State& state) { CreateWindowWithButtons(state, TPostedEvents::Waiting); }
+void BM_CreateWindowWithButtonsAndDeliverPostedEvents(benchmark::State& state) {
+    CreateWindowWithButtons(state, TPostedEvents::Delivered);
+}
 BENCHMARK(BM_CreateWindowWithButtons)
+    ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_CreateWindowWithButtonsAndDeliverPostedEvents)
     ->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();

@@ -86,4 +86,67 @@ TEST(StandIn, IsALabelledBoxNamedForAssistiveTechnology) {
     EXPECT_EQ(status, 0);
 }
 
+// The box of the pixels that differ between two grabs of the same widget, or of those that
+// hold `ink` in one; empty when there are none.
+QRect InkBox(const QImage& image, QColor ink, const QImage* other = nullptr) {
+    QRect box;
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (other ? image.pixel(x, y) != other->pixel(x, y) : image.pixelColor(x, y) == ink)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// However small the stand-in, its caption never covers its name and class: it moves below
+// them, beside them, or, with no room at all, is left out; the name shows either way.
+TEST(StandIn, ItsCaptionNeverCoversItsNameAndClass) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        const vcl::FormObject tree = vcl::ParseTextForm(
+            "object Viewed: TForm\n  Width = 640\n  Height = 480\n  Font.Height = -12\n"
+            "  object Box: TFancyGroupBox\n    Left = 0\n    Top = 0\n    Width = 10\n    Height = 10\n"
+            "    Caption = 'Options'\n  end\n"
+            "end\n",
+            "viewed.dfm");
+        const vcl::TDescriptionLayer layer{&tree, vcl::TFormSource::Text, "viewed.dfm"};
+        vcl::TForm form(nullptr, 0);
+        vcl::ReadLeniently(form, {&layer, 1});
+        form.Show();
+        auto* stand_in = dynamic_cast<vcl::TControl*>(form.FindComponent("Box"));
+        ASSERT_NE(stand_in, nullptr);
+        QWidget& box = app_test::WidgetAt("Viewed/Box");
+        ASSERT_TRUE(app_test::WaitUntil([&] { return box.isVisible(); })) << "the stand-in never showed";
+        const QFontMetrics metrics(box.font());
+        const int tag_width = metrics.horizontalAdvance("Box: TFancyGroupBox");
+        const int line = metrics.height();
+        const struct {
+            const char* what;
+            int width;
+            int height;
+            bool caption_shown;
+        } cases[] = {
+            {"large: in the middle", 360, 200, true},
+            {"two lines: below", tag_width + 8, 2 * line + 6, true},
+            {"one line, wide: beside", tag_width + 3 * line + 200, line + 4, true},
+            {"one line, narrow: left out", tag_width + 6, line + 4, false},
+            {"narrower than the name", tag_width / 2, line + 4, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            stand_in->SetBounds(0, 0, c.width, c.height);
+            stand_in->SetCaption("Options");
+            ASSERT_EQ(box.size(), QSize(c.width, c.height));
+            const QImage with_caption = box.grab().toImage();
+            stand_in->SetCaption("");
+            const QImage without_caption = box.grab().toImage();
+            const QRect tag = InkBox(without_caption, box.palette().color(QPalette::WindowText));
+            const QRect caption = InkBox(with_caption, {}, &without_caption);
+            EXPECT_FALSE(tag.isEmpty()) << "the name and class always show";
+            EXPECT_EQ(!caption.isEmpty(), c.caption_shown) << "caption ink at " << testing::PrintToString(caption);
+            EXPECT_FALSE(caption.intersects(tag)) << "caption at " << testing::PrintToString(caption) << ", name and class at " << testing::PrintToString(tag);
+        }
+    });
+    EXPECT_EQ(status, 0);
+}
+
 }  // namespace

@@ -107,6 +107,36 @@ TEST(Component, NamesAreUniqueInTheOwnerWithoutRegardToCase) {
     EXPECT_NO_THROW(c->SetName("Button1")) << "names are unique per owner only";
 }
 
+// The owner finds a component under the name it has now, in any case, and under no other.
+TEST(Component, AComponentIsFoundUnderItsCurrentNameOnly) {
+    TComponent owner(nullptr);
+    TComponent other_owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName("Edit1");
+    a->SetName("Memo1");
+    EXPECT_EQ(owner.FindComponent("edit1"), nullptr) << "the old name is given up";
+    EXPECT_EQ(owner.FindComponent("MEMO1"), a);
+    a->SetName("memo1");
+    EXPECT_EQ(a->Name(), "memo1") << "a change of case is a rename";
+    EXPECT_EQ(owner.FindComponent("Memo1"), a);
+    EXPECT_THROW(b->SetName("MEMO1"), vcl::EComponentError);
+    EXPECT_EQ(owner.FindComponent("memo1"), a) << "a refused name leaves the holder of it";
+    a->SetName("");
+    EXPECT_EQ(owner.FindComponent("memo1"), nullptr);
+    EXPECT_NO_THROW(b->SetName("Memo1")) << "a name given up is free again";
+    owner.RemoveComponent(b);
+    EXPECT_EQ(owner.FindComponent("Memo1"), nullptr) << "gone with the component";
+    EXPECT_EQ(b->Name(), "Memo1");
+    other_owner.InsertComponent(b);
+    EXPECT_EQ(other_owner.FindComponent("memo1"), b);
+    auto* c = new TComponent(&owner);
+    EXPECT_NO_THROW(c->SetName("Memo1")) << "the name left with the component";
+    EXPECT_EQ(owner.FindComponent("Memo1"), c);
+    delete b;
+    EXPECT_EQ(other_owner.FindComponent("Memo1"), nullptr) << "destroyed, it is found no more";
+}
+
 TEST(Component, InsertingANamedComponentValidatesItsName) {
     TComponent owner(nullptr);
     (new TComponent(&owner))->SetName("Memo1");
@@ -369,6 +399,83 @@ TEST(Component, AConstructorThatRaisesLeavesTheOwnerAsItWas) {
     TComponent owner(nullptr);
     EXPECT_THROW(new Failing(&owner), std::runtime_error);
     EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+// What an owner passes on reaches every component that can act on it, though it passes over
+// those that cannot: a class of the program's own that overrides Notification, one derived
+// without a class table of its own, one linked to the component concerned, and one that owns
+// such a component, each among plain siblings.
+class LinkedWatcher : public TComponent {
+    VCL_CLASS(LinkedWatcher)
+    using TLinkNotified = LinkedWatcher;
+
+public:
+    using TComponent::TComponent;
+    TComponent* watched = nullptr;
+    void Watch(TComponent* component) {
+        watched = component;
+        component->FreeNotification(this);
+    }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        if (operation == TOperation::opRemove && component == watched) watched = nullptr;
+        TComponent::Notification(component, operation);
+    }
+};
+const vcl::TClassInfo LinkedWatcher::ClassInfo{.Name = "LinkedWatcher", .Parent = &TComponent::ClassInfo};
+
+class CountingForm : public TComponent {
+    VCL_CLASS(CountingForm)
+
+public:
+    using TComponent::TComponent;
+    int insertions = 0;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        if (operation == TOperation::opInsert) ++insertions;
+        TComponent::Notification(component, operation);
+    }
+};
+const vcl::TClassInfo CountingForm::ClassInfo{.Name = "CountingForm", .Parent = &TComponent::ClassInfo};
+
+// Overrides what its class table says is link-driven, without a table of its own.
+class CountingWatcher : public LinkedWatcher {
+public:
+    using LinkedWatcher::LinkedWatcher;
+    int insertions = 0;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        if (operation == TOperation::opInsert) ++insertions;
+        LinkedWatcher::Notification(component, operation);
+    }
+};
+
+TEST(Component, OwnedComponentsThatCanActOnANotificationHearOfIt) {
+    TComponent owner(nullptr);
+    const auto plain_siblings = [&owner] {
+        for (int i = 0; i < 3; ++i) new LinkedWatcher(&owner);
+    };
+    plain_siblings();
+    auto* counting = new CountingForm(&owner);
+    auto* unseen = new CountingWatcher(&owner);
+    plain_siblings();
+    EXPECT_EQ(counting->insertions, 4) << "a class overriding Notification hears each insertion after its own";
+    EXPECT_EQ(unseen->insertions, 3) << "an override without a class table is heard too";
+
+    auto* watched = new TComponent(&owner);
+    auto* watcher = new LinkedWatcher(&owner);
+    auto* holder = new TComponent(&owner);
+    auto* inner_watcher = new LinkedWatcher(holder);
+    plain_siblings();
+    watcher->Watch(watched);
+    inner_watcher->Watch(watched);
+    owner.RemoveComponent(watched);
+    EXPECT_EQ(watcher->watched, nullptr) << "linked, it hears of the removal from the owner it shares";
+    EXPECT_EQ(inner_watcher->watched, nullptr) << "its owner passes the removal on to it";
+    delete watched;
 }
 
 TEST(Component, ClassFacts) {

@@ -214,6 +214,75 @@ TEST(LenientReading, AStandInTakesItsPlaceInTheTabOrderAndItsVisibility) {
     EXPECT_TRUE(hidden->TabStop());
 }
 
+// A component of a class the layer lacks is a control (a stand-in) when it stores its bounds,
+// or is a page; else it is left out with what it holds, however deep it is nested.
+TEST(LenientReading, WhatIsNoControlIsLeftOutAtAnyDepth) {
+    vcl::TForm form(nullptr, 0);
+    const std::vector<vcl::TLenientNote> notes = ReadText(form,
+        "object Form1: TForm\n"
+        "  object Grid: TFancyGrid\n    Left = 8\n    Top = 8\n    Width = 300\n    Height = 200\n"
+        "    object GridView: TFancyGridTableView\n"
+        "      object GridViewName: TFancyGridColumn\n        Caption = 'Name'\n        Width = 120\n      end\n"
+        "    end\n"
+        "    object GridLevel: TFancyGridLevel\n      GridView = GridView\n"
+        "      object GridLevelDetail: TFancyGridLevel\n      end\n"
+        "    end\n"
+        // Its ancestor missing, an inherited view stores what changed only; still no control.
+        "    inherited OldView: TFancyGridTableView\n      OptionsView.Header = False\n"
+        "      inherited OldViewColumn: TFancyGridColumn\n        Width = 200\n      end\n"
+        "    end\n"
+        "  end\n"
+        "  object Chart: TFancyChart\n    Left = 8\n    Top = 220\n    Width = 300\n    Height = 100\n"
+        "    object Series1: TFancyBarSeries\n      Marks.Visible = False\n    end\n"
+        "  end\n"
+        "  object Dock: TFancyDock\n    Left = 0\n    Top = 0\n    Width = 400\n    Height = 26\n"
+        "    object ToolBar: TFancyToolbar\n      Left = 0\n      Top = 0\n"
+        "      object OpenItem: TFancyItem\n        Caption = 'Open'\n      end\n"
+        "    end\n"
+        "  end\n"
+        "  object Pages: TFancyPageControl\n    Left = 320\n    Top = 8\n    Width = 200\n    Height = 150\n"
+        "    object Page1: TFancyTabSheet\n      Caption = 'One'\n"
+        "      object Edit1: TFancyEdit\n        Left = 8\n        Top = 8\n        Width = 100\n      end\n"
+        "    end\n"
+        "  end\n"
+        "  object Images: TImageList\n    Height = 24\n    Width = 24\n    Left = 368\n    Top = 184\n  end\n"
+        "  object FancyImages: TFancyImageList\n    Width = 32\n    Left = 400\n  end\n"
+        "end\n");
+    std::vector<std::string> seen;
+    for (const vcl::TLenientNote& note : notes)
+        if (note.Kind == Kind::StoodIn || note.Kind == Kind::LeftOut)
+            seen.push_back((note.Kind == Kind::StoodIn ? "stood in " : "left out ") + note.Path);
+    const std::vector<std::string> expected = {
+        "stood in Form1.Grid",
+        "left out Form1.Grid.GridView",
+        "left out Form1.Grid.GridView.GridViewName",
+        "left out Form1.Grid.GridLevel",
+        "left out Form1.Grid.GridLevel.GridLevelDetail",
+        "left out Form1.Grid.OldView",
+        "left out Form1.Grid.OldView.OldViewColumn",
+        "stood in Form1.Chart",
+        "left out Form1.Chart.Series1",
+        "stood in Form1.Dock",
+        "stood in Form1.Dock.ToolBar",
+        "left out Form1.Dock.ToolBar.OpenItem",
+        "stood in Form1.Pages",
+        "stood in Form1.Pages.Page1",
+        "stood in Form1.Pages.Page1.Edit1",
+        "left out Form1.Images",
+        "left out Form1.FancyImages",
+    };
+    EXPECT_EQ(seen, expected) << Describe(notes);
+    auto* pages = Find<vcl::TStandIn>(form, "Pages");
+    auto* page = Find<vcl::TStandIn>(form, "Page1");
+    ASSERT_TRUE(pages && page);
+    EXPECT_EQ(page->Align(), vcl::TAlign::alClient) << "a page fills its parent";
+    EXPECT_EQ(page->BoundsRect(), (vcl::TRect{0, 0, 200, 150}));
+    auto* grid = Find<vcl::TStandIn>(form, "Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->ControlCount(), 0) << "nothing fills the grid";
+    EXPECT_EQ(form.ComponentCount(), 7);
+}
+
 constexpr char AncestorText[] =
     "object Base: TForm\n"
     "  Caption = 'Base'\n"

@@ -16,6 +16,7 @@ namespace vcl {
 
 class TApplication : public TComponent, public TApplicationHooks {
     VCL_CLASS(TApplication)
+    using TLinkNotified = TApplication;  // its Notification looks after its links only
 
 public:
     // `title`: the program file's name without directory or extension.

@@ -61,6 +61,7 @@ inline constexpr TIdentEntry ButtonLayoutIdents[] = {
 
 class TControl : public TComponent {
     VCL_CLASS(TControl)
+    using TLinkNotified = TControl;  // its Notification looks after its links only
 
 public:
     explicit TControl(TComponent* owner);

@@ -21,6 +21,7 @@ enum class TFocusMove { Direct, Forward, Backward };
 
 class TCustomForm : public TScrollingWinControl {
     VCL_CLASS(TCustomForm)
+    using TLinkNotified = TCustomForm;  // its Notification looks after its links only
 
 public:
     // The form of a designed class: its description is read by the class's loader.

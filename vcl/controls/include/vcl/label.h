@@ -14,6 +14,7 @@ enum class TTextLayout { tlTop, tlCenter, tlBottom };
 
 class TCustomLabel : public TGraphicControl {
     VCL_CLASS(TCustomLabel)
+    using TLinkNotified = TCustomLabel;  // its Notification looks after its links only
 
 public:
     explicit TCustomLabel(TComponent* owner);

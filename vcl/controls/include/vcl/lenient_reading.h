@@ -42,9 +42,11 @@ struct TLenientNote {
 // Reads `layers` (ancestors first, the file's own last) into `root`, a form or frame made
 // without a description (e.g. TForm created with CreateNew, or a TFrame), the viewer's way:
 // the layer's classes as themselves, every other class as a TStandIn when the object is a
-// control (it stores a Width or Height, or is nested in a control, as a page is), left out
-// (with what it holds) when it is not (a data source, which stores only its design-time Left
-// and Top); never raises for what the descriptions say. The root's stored class is not checked
+// control (it stores its bounds, is held by a control of the layer, or is a page holding
+// controls), left out (with what it holds) when it is not (a data source, which stores only
+// its design-time Left and Top; an image list, whose design-time Left and Top follow its own
+// Width and Height; a grid's levels and columns, a chart's series, a bar's items, which store
+// no bounds); never raises for what the descriptions say. The root's stored class is not checked
 // (it stands in, as TReadOptions::RootStandsIn does) and events are not bound.
 std::vector<TLenientNote> ReadLeniently(TComponent& root, std::span<const TDescriptionLayer> layers);
 

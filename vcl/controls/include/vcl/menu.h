@@ -154,6 +154,7 @@ private:
 // A window's menu bar, once a form's Menu names it.
 class TMainMenu : public TMenu {
     VCL_CLASS(TMainMenu)
+    using TLinkNotified = TMainMenu;  // its Notification looks after its links only
 
 public:
     explicit TMainMenu(TComponent* owner);
@@ -178,6 +179,7 @@ enum class TPopupAlignment { paLeft, paRight, paCenter };
 
 class TPopupMenu : public TMenu {
     VCL_CLASS(TPopupMenu)
+    using TLinkNotified = TPopupMenu;  // its Notification looks after its links only
 
 public:
     explicit TPopupMenu(TComponent* owner);

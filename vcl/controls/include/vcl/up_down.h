@@ -14,6 +14,7 @@ enum class TUDBtnType { btNext, btPrev };
 
 class TUpDown : public TWinControl {
     VCL_CLASS(TUpDown)
+    using TLinkNotified = TUpDown;  // its Notification looks after its links only
 
 public:
     explicit TUpDown(TComponent* owner);

@@ -8,6 +8,8 @@
 #include <limits>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "vcl/form_stream.h"
 #include "vcl/notify_event.h"
@@ -111,12 +113,41 @@ struct TClassInfo {
     const TMethodInfo* FindMethod(std::string_view name) const noexcept;
 };
 
+template <typename Member>
+struct TMemberClass;
+template <typename Class, typename Result, typename... Arguments>
+struct TMemberClass<Result (Class::*)(Arguments...)> {
+    using Type = Class;
+};
+
+// Whether a component of exactly class T may act on what its owner is told (see
+// TComponent::HearsOwnerNotifications): unless the Notification it has is one that looks
+// after nothing but the components it is linked to, which its class says with
+// `using TLinkNotified = TheClass;`. An object of a class derived from T without a VCL_CLASS
+// of its own may override Notification unseen, and so hears.
+template <typename T>
+struct TOwnerNotificationProbe {
+    static bool Hears(const T& object) {
+        if constexpr (!std::is_base_of_v<TComponent, T>) {
+            return true;
+        } else {
+            if (typeid(object) != typeid(T)) return true;
+            using Overrider = typename TMemberClass<decltype(&T::Notification)>::Type;
+            return !std::is_same_v<typename Overrider::TLinkNotified, Overrider>;
+        }
+    }
+};
+
 // Every class of the layer, and every class of a program that its descriptions name, says
 // VCL_CLASS(TName) at the top of its body and defines `TName::ClassInfo` as constant data.
-#define VCL_CLASS(ClassName)                                                            \
-public:                                                                                 \
-    static const ::vcl::TClassInfo ClassInfo;                                          \
-    const ::vcl::TClassInfo& ClassType() const override { return ClassName::ClassInfo; }
+#define VCL_CLASS(ClassName)                                                                \
+public:                                                                                     \
+    static const ::vcl::TClassInfo ClassInfo;                                              \
+    const ::vcl::TClassInfo& ClassType() const override { return ClassName::ClassInfo; }  \
+    bool HearsOwnerNotifications() const override {                                       \
+        return ::vcl::TOwnerNotificationProbe<ClassName>::Hears(*this);                    \
+    }                                                                                       \
+    friend struct ::vcl::TOwnerNotificationProbe<ClassName>;
 
 // Names compare without regard to ASCII case, as the platform compares them (name_rules.h).
 bool SameText(std::string_view a, std::string_view b) noexcept;

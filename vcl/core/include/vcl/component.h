@@ -7,13 +7,21 @@
 //
 // Adding a component to its owner and removing it cost O(1) amortised: each component knows
 // its slot in the owner's list, and a removed one leaves its slot empty until the list is
-// packed (when empty slots outnumber the others, or an index is asked for). A notification
-// walks the owner's list in place; slots do not move while a walk is on, so components may be
-// destroyed or added from inside a notification.
+// packed (when empty slots outnumber the others, or an index is asked for). Finding an owned
+// component by name, and so naming one, costs O(1) on average: the owner files its named
+// components under their names.
+//
+// An owner passes each notification on to those of its components that may act on it: the
+// ones whose class's Notification is not only its ancestors' or a link-driven one (see
+// HearsOwnerNotifications), the ones linked to others, the ones that own components. The rest
+// would do nothing with it, so a thousand buttons in one form cost no walk over them all for
+// each one more. A notification walks that list in place; slots do not move while a walk is
+// on, so components may be destroyed or added from inside a notification.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +80,11 @@ public:
     // are displayed inside others (controls) override it.
     virtual void SetParentComponent(TComponent* parent);
 
+    // A class whose Notification looks after nothing but the components it is linked to with
+    // FreeNotification, and calls its ancestor's, says `using TLinkNotified = TheClass;`: its
+    // components are then told of what their owner hears only when linked or owning.
+    using TLinkNotified = TComponent;
+
 protected:
     // Told of every component inserted into or removed from the owner chain, and of the
     // destruction of every component linked by FreeNotification. Overrides call the inherited one.
@@ -91,11 +104,17 @@ private:
     void NotifyLinksOfEnd() noexcept;
     void NotifyRemovalUndone(TComponent* component) noexcept;
     void ValidateRename(const TComponent* component, std::string_view new_name) const;
+    void Rename(TComponent* component, std::string_view new_name);
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     TComponent* LastComponent() const noexcept;
     void TidyComponents() const;
     void PackComponents() const;
+    void MakeRoomForListener();
+    void Listen(TComponent* component) noexcept;
+    void MayHear() noexcept;
+    void ClassifyNewcomers(const TComponent* kept) noexcept;
+    void TidyListeners() noexcept;
     std::size_t FindLink(const TComponent* other) const noexcept;
     void Unlink(std::size_t slot) noexcept;
     void TidyLinks() noexcept;
@@ -106,6 +125,17 @@ private:
     mutable std::vector<TComponent*> slots_;
     mutable std::size_t first_slot_ = 0;
     std::size_t component_count_ = 0;
+    // Whether this component is told of what its owner hears: not known yet while it may
+    // still be under construction, then Listens or Quiet; a quiet one that gets a link or a
+    // component of its own listens from then on, until it leaves its owner.
+    enum class THearing : std::uint8_t { Unknown, Listens, Quiet };
+    THearing hearing_ = THearing::Unknown;
+    std::size_t hearing_slot_ = 0;  // its slot in the owner's newcomers_ (Unknown) or listeners_
+    std::vector<TComponent*> newcomers_;  // owned, not classified yet; nullptr where one left
+    std::vector<TComponent*> listeners_;  // owned, told; nullptr where one left
+    std::size_t listener_count_ = 0;
+    struct TNameIndex;
+    std::unique_ptr<TNameIndex> names_;  // the named owned components; made with the first one
     int walks_ = 0;  // notifications walking slots_ right now; the slots stay put meanwhile
     std::vector<TLink> links_;
     std::size_t link_count_ = 0;

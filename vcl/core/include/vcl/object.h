@@ -21,6 +21,9 @@ public:
     virtual const TClassInfo& ClassType() const;
     std::string_view ClassName() const;
     bool InheritsFrom(const TClassInfo& ancestor) const;
+    // For components: whether this one's class may act on a Notification its owner passes on
+    // (VCL_CLASS answers it for each class).
+    virtual bool HearsOwnerNotifications() const { return true; }
 
     // Run by the layer's creation paths once the constructor has returned.
     virtual void AfterConstruction() {}
