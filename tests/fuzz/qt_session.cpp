@@ -45,6 +45,22 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     Fault("Qt gave up");
 }
 
+// Every window the run opens (the form's, a menu, a tooltip) is shown to Qt but not to the
+// platform: Qt then keeps no backing store for it, which it would allocate anew, fill and
+// paint whole at every show, resize and state change. What the windows draw is painted by the
+// target itself (render()) when it looks at them. Qt sends a window its Show event before it
+// asks the platform to show it, which is when this takes effect.
+class OffScreenWindows final : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(object);
+            if (widget->isWindow()) widget->setAttribute(Qt::WA_DontShowOnScreen);
+        }
+        return false;
+    }
+};
+
 // Marks the widgets that peers own (as the binding names the property).
 bool IsPeerWidget(const QWidget& widget) { return widget.property("framehost.peer").toBool(); }
 
@@ -58,6 +74,7 @@ void NeedQtSession() {
         static FuzzApplication* const application = new FuzzApplication(*platform, "framehost-fuzz");
         vcl::Application = application;
         qInstallMessageHandler(QuietMessages);
+        QCoreApplication::instance()->installEventFilter(new OffScreenWindows);
         // No pixmap cache: the style's keys carry the palette's serial number, new for every
         // input, and emptying the cache leaves each key's name and entry in Qt's table of
         // names (this Qt's QPixmapCache::clear keeps them), a few more on every input. A cache
