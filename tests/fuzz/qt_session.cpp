@@ -46,18 +46,21 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 }
 
 // Every window the run opens (the form's, a menu, a tooltip) is shown to Qt but not to the
-// platform: Qt then keeps no backing store for it, which it would allocate anew, fill and
-// paint whole at every show, resize and state change. What the windows draw is painted by the
-// target itself (render()) when it looks at them. Qt sends a window its Show event before it
-// asks the platform to show it, which is when this takes effect.
+// platform, and Qt never paints it for the screen: it would allocate a backing store the size
+// of the window anew, fill it and paint every widget into it at each show, resize and state
+// change, which cost more than all the rest of an input. What the windows draw is painted by
+// the target itself (render()) when it looks at them. Qt sends a window its Show event before
+// it asks the platform to show it, which is when the attribute takes effect; the repaints it
+// asks of itself arrive as update requests to the window.
 class OffScreenWindows final : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && object->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(object);
-            if (widget->isWindow()) widget->setAttribute(Qt::WA_DontShowOnScreen);
+        if (!object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow()) return false;
+        switch (event->type()) {
+        case QEvent::Show: static_cast<QWidget*>(object)->setAttribute(Qt::WA_DontShowOnScreen); return false;
+        case QEvent::UpdateRequest: return true;
+        default: return false;
         }
-        return false;
     }
 };
 
