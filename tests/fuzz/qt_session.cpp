@@ -45,19 +45,24 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     Fault("Qt gave up");
 }
 
-// Every window the run opens (the form's, a menu, a tooltip) is shown to Qt but not to the
-// platform, and Qt never paints it for the screen: it would allocate a backing store the size
-// of the window anew, fill it and paint every widget into it at each show, resize and state
-// change, which cost more than all the rest of an input. What the windows draw is painted by
-// the target itself (render()) when it looks at them. Qt sends a window its Show event before
-// it asks the platform to show it, which is when the attribute takes effect; the repaints it
-// asks of itself arrive as update requests to the window.
+// The run's windows are shown to Qt but not to the platform, and Qt never paints them for the
+// screen: it would allocate a backing store the size of the window anew, fill it and paint
+// every widget into it at each show, resize and state change, which cost more than all the
+// rest of an input. What the windows draw is painted by the target itself (render()) when it
+// looks at them. Qt sends a window its Show event before it asks the platform to show it,
+// which is when the attribute takes effect; the repaints it asks of itself arrive as update
+// requests to the window. Menus and other popups, small and few, are the exception: one kept
+// off the platform never saw the keys its own filter watches (the memo's menu's Alt+F4 went
+// unreached), so they are shown as before.
 class OffScreenWindows final : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (!object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow()) return false;
         switch (event->type()) {
-        case QEvent::Show: static_cast<QWidget*>(object)->setAttribute(Qt::WA_DontShowOnScreen); return false;
+        case QEvent::Show:
+            if (static_cast<QWidget*>(object)->windowType() != Qt::Popup)
+                static_cast<QWidget*>(object)->setAttribute(Qt::WA_DontShowOnScreen);
+            return false;
         case QEvent::UpdateRequest: return true;
         default: return false;
         }
