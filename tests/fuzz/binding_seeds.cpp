@@ -3,7 +3,8 @@
 //   binding_seeds write DIRECTORY   writes the seeds (they are committed in binding_corpus/)
 //   binding_seeds check DIRECTORY   fails, naming what is missing, unless the inputs there
 //                                   store every property of every class, have every kind of
-//                                   root and send every kind of user event
+//                                   root and send every kind of user event, or unless each
+//                                   of them fits within an input's bytes
 // Every seed stays within the bytes that the fuzz runs allow an input (MaxInputSize): libFuzzer
 // cuts a longer one short, and a stream cut short reads nothing. The every_property_ seeds are a
 // root of each kind storing every property its class has, holding a panel (with a memo), a
