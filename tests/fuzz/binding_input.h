@@ -44,6 +44,10 @@ struct TUserEvent {
     std::uint8_t Detail;  // where, which key, how far: the action's own choice
 };
 
+// The most bytes an input has in the fuzz runs (their -max_len): libFuzzer cuts a longer seed
+// short.
+inline constexpr std::size_t MaxInputSize = 4096;
+
 // Long inputs send at most this many, so that one input stays quick.
 inline constexpr std::size_t MaxUserEvents = 64;
 

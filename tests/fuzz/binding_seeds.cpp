@@ -3,14 +3,18 @@
 //   binding_seeds write DIRECTORY   writes the seeds (they are committed in binding_corpus/)
 //   binding_seeds check DIRECTORY   fails, naming what is missing, unless the inputs there
 //                                   store every property of every class, have every kind of
-//                                   root and send every kind of user event
-// Each seed is a root of one kind holding a panel (with a memo), a button and a memo that reach
-// beyond the root (a frame, which descriptions name only as a root, then scrolls); every one
-// of them stores every property its class has, and the seed stays within the 4096 bytes that
-// the fuzz runs allow an input. The variants differ in the values (the
-// Booleans one way, then the other, the identifiers in turn) and in the events they send; each
-// also has a text_in_ twin, a root of the same kind whose memos take text, which sends the ways
-// text comes in (pasted, dropped, the menu).
+//                                   root and send every kind of user event, or unless each
+//                                   of them fits within an input's bytes
+// Every seed stays within the bytes that the fuzz runs allow an input (MaxInputSize): libFuzzer
+// cuts a longer one short, and a stream cut short reads nothing. The every_property_ seeds are a
+// root of each kind storing every property its class has, holding a panel (with a memo), a
+// button and a memo that reach beyond the root (a frame, which descriptions name only as a
+// root, then scrolls); the every_class_ seeds are plain forms holding, a few at a time, one
+// control of each class the layer creates, each storing every property its class has, pictures
+// as stored (a bitmap, an icon, a PNG). The variants differ in the values (the Booleans one way,
+// then the other, the identifiers in turn, the picture formats) and in the events they send;
+// each root kind also has a text_in_ twin whose memos take text, which sends the ways text
+// comes in (pasted, dropped, the menu).
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -72,6 +76,106 @@ vcl::FormValue ManyLines(int variant) {
     return list;
 }
 
+void AppendLittleEndian(std::string& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+    for (int i = 3; i >= 0; --i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// A 2 by 2 BMP file, 24 bits a pixel, the bottom-left pixel (a glyph's transparent colour)
+// differing from the others.
+std::string BmpFile() {
+    std::string bmp = "BM";
+    AppendLittleEndian(bmp, 14 + 40 + 16, 4);
+    AppendLittleEndian(bmp, 0, 4);
+    AppendLittleEndian(bmp, 14 + 40, 4);
+    for (const std::uint32_t field : {40u, 2u, 2u}) AppendLittleEndian(bmp, field, 4);
+    AppendLittleEndian(bmp, 1, 2);
+    AppendLittleEndian(bmp, 24, 2);
+    for (int field = 0; field < 6; ++field) AppendLittleEndian(bmp, 0, 4);
+    // Rows bottom up, each padded to four bytes.
+    bmp += std::string("\xff\x00\xff\x20\x40\x60\x00\x00", 8);
+    bmp += std::string("\x20\x40\x60\x20\x40\x60\x00\x00", 8);
+    return bmp;
+}
+
+// A bitmap as its class stores it: the file's size, then the file.
+std::string SizedBmp() {
+    std::string sized;
+    const std::string bmp = BmpFile();
+    AppendLittleEndian(sized, static_cast<std::uint32_t>(bmp.size()), 4);
+    return sized + bmp;
+}
+
+// An icon file with one 2 by 2 image of 32 bits a pixel and its mask.
+std::string IcoFile() {
+    std::string ico;
+    for (const std::uint32_t field : {0u, 1u, 1u}) AppendLittleEndian(ico, field, 2);
+    ico += std::string("\x02\x02\x00\x00", 4);
+    AppendLittleEndian(ico, 1, 2);
+    AppendLittleEndian(ico, 32, 2);
+    AppendLittleEndian(ico, 40 + 16 + 8, 4);
+    AppendLittleEndian(ico, 6 + 16, 4);
+    for (const std::uint32_t field : {40u, 2u, 4u}) AppendLittleEndian(ico, field, 4);
+    AppendLittleEndian(ico, 1, 2);
+    AppendLittleEndian(ico, 32, 2);
+    for (int field = 0; field < 6; ++field) AppendLittleEndian(ico, 0, 4);
+    for (int pixel = 0; pixel < 4; ++pixel) ico += std::string("\x20\x40\x60\xff", 4);
+    ico += std::string(8, '\0');
+    return ico;
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void AppendChunk(std::string& png, std::string_view type, const std::string& data) {
+    AppendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + data;
+    png += typed;
+    AppendBigEndian(png, Crc32(typed));
+}
+
+// A 1 by 1 PNG file: one RGBA pixel, its scan line in a zlib stream of one stored block.
+std::string PngFile() {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    AppendBigEndian(header, 1);
+    AppendBigEndian(header, 1);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    AppendChunk(png, "IHDR", header);
+    const std::string line("\x00\x20\x40\x60\xff", 5);
+    std::uint32_t a = 1, b = 0;
+    for (const char c : line) {
+        a = (a + static_cast<unsigned char>(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    std::string deflated = std::string("\x78\x01\x01\x05\x00\xfa\xff", 7) + line;
+    AppendBigEndian(deflated, b << 16 | a);
+    AppendChunk(png, "IDAT", deflated);
+    AppendChunk(png, "IEND", "");
+    return png;
+}
+
+// A picture as stored: its class's name, then that class's stream.
+std::string PictureData(int variant) {
+    const auto named = [](std::string_view class_name, const std::string& stream) {
+        return std::string(1, static_cast<char>(class_name.size())) + std::string(class_name) + stream;
+    };
+    switch (variant) {
+    case 0: return named("TBitmap", SizedBmp());
+    case 1: return named("TIcon", IcoFile());
+    default: return named("TPngImage", PngFile());
+    }
+}
+
 // The integers that make sense for a property, by its name; a property the tables gain later
 // takes the lowest value of its range that is at least 1.
 std::int64_t IntegerFor(const fuzz::TStoredProperty& property, const TPlace& place, int variant) {
@@ -94,8 +198,10 @@ vcl::FormValue ValueFor(const fuzz::TStoredProperty& property, const TPlace& pla
                     vcl::TValueType::vaIdent);
     };
     const std::string_view name = property.Name;
-    // A picture's data: empty is a picture cleared, which every graphic class reads.
-    if (name.size() > 5 && name.substr(name.size() - 5) == ".Data") return Tagged(vcl::TValueType::vaBinary);
+    // A picture's data, in the stream of the graphic's class.
+    if (name == "Picture.Data") return Text(PictureData(variant), vcl::TValueType::vaBinary);
+    if (name == "Icon.Data") return Text(IcoFile(), vcl::TValueType::vaBinary);
+    if (name.size() > 5 && name.substr(name.size() - 5) == ".Data") return Text(SizedBmp(), vcl::TValueType::vaBinary);
     // The designer's size of a container, two integers.
     if (name == "DesignSize") {
         vcl::FormValue sides = Tagged(vcl::TValueType::vaList);
@@ -113,6 +219,12 @@ vcl::FormValue ValueFor(const fuzz::TStoredProperty& property, const TPlace& pla
         return Tagged(value ? vcl::TValueType::vaTrue : vcl::TValueType::vaFalse);
     }
     case vcl::TPropertyKind::String:
+        // A string that names a component (a data source, a focus control, an image list, a
+        // menu) is stored as an identifier, or nil for none; a password character is one
+        // character.
+        for (const std::string_view named : {"Source", "Control", "Images", "Menu"})
+            if (name.ends_with(named)) return Tagged(vcl::TValueType::vaNil);
+        if (name == "PasswordChar") return Text("*");
         return Text(property.Name == "Font.Name" ? (variant == 0 ? "Tahoma" : "DejaVu Sans") : "Stored " + property.Name);
     case vcl::TPropertyKind::Enumeration:
         // Root and children alike stay in place in the first variant (the identifiers'
@@ -154,17 +266,6 @@ vcl::FormObject Object(const std::vector<TStoredClass>& classes, std::string_vie
     return object;
 }
 
-vcl::FormObject Seed(const std::vector<TStoredClass>& classes, std::string_view root_class, int variant) {
-    vcl::FormObject root = Object(classes, root_class, "Root", {0, 0, 480, 360}, variant);
-    vcl::FormObject panel = Object(classes, "TPanel", "Panel1", {8, 8, 200, 120}, variant);
-    panel.Children.push_back(Object(classes, "TMemo", "Memo1", {10, 40, 150, 60}, variant));
-    root.Children.push_back(std::move(panel));
-    // Past the root's right and bottom edges, and from left of it: a frame root scrolls.
-    root.Children.push_back(Object(classes, "TButton", "Button1", {420, 400, 75, 25}, variant));
-    root.Children.push_back(Object(classes, "TMemo", "Memo2", {-20, 140, 540, 160}, variant));
-    return root;
-}
-
 // A root whose memos take text (enabled, editable, as a class makes them): only the places and
 // a memo's lines are stored.
 vcl::FormObject Placed(std::string_view class_name, std::string name, const TPlace& place) {
@@ -186,6 +287,19 @@ vcl::FormObject TextSeed(std::string_view root_class, int variant) {
     root.Children.push_back(std::move(panel));
     root.Children.push_back(Placed("TButton", "Button1", {220, 8, 75, 25}));
     root.Children.push_back(Placed("TMemo", "Memo2", {8, 140, 400, 160}));
+    return root;
+}
+
+// A root of one kind that stores every property its class has, holding a panel (with a memo),
+// a button and a memo, placed only, past its edges.
+vcl::FormObject Seed(const std::vector<TStoredClass>& classes, std::string_view root_class, int variant) {
+    vcl::FormObject root = Object(classes, root_class, "Root", {0, 0, 480, 360}, variant);
+    vcl::FormObject panel = Placed("TPanel", "Panel1", {8, 8, 200, 120});
+    panel.Children.push_back(Placed("TMemo", "Memo1", {10, 40, 150, 60}));
+    root.Children.push_back(std::move(panel));
+    // Past the root's right and bottom edges, and from left of it: a frame root scrolls.
+    root.Children.push_back(Placed("TButton", "Button1", {420, 400, 75, 25}));
+    root.Children.push_back(Placed("TMemo", "Memo2", {-20, 140, 540, 160}));
     return root;
 }
 
@@ -234,26 +348,75 @@ std::vector<TUserEvent> TextEventsFor(int variant) {
     return events;
 }
 
-void WriteSeed(const std::filesystem::path& path, const std::vector<TUserEvent>& events, const vcl::FormObject& root) {
+// An input's bytes: the prefix its events make, then the stream.
+std::vector<std::uint8_t> SeedBytes(const std::vector<TUserEvent>& events, const vcl::FormObject& root) {
     std::vector<std::uint8_t> bytes = fuzz::BindingPrefix(fuzz::TBindingMode::Strict, events);
     const std::vector<std::uint8_t> stream = vcl::WriteBinaryForm(root);
     bytes.insert(bytes.end(), stream.begin(), stream.end());
+    return bytes;
+}
+
+void WriteSeed(const std::filesystem::path& path, const std::vector<TUserEvent>& events, const vcl::FormObject& root) {
+    const std::vector<std::uint8_t> bytes = SeedBytes(events, root);
+    if (bytes.size() > fuzz::MaxInputSize)
+        throw std::runtime_error(path.filename().string() + " takes " + std::to_string(bytes.size()) +
+                                 " bytes, more than an input has");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
+// Plain forms holding one control of each class a description creates (the roots have seeds
+// of their own), each storing every property its class has, as many to a form as an input's
+// bytes allow.
+std::vector<vcl::FormObject> EveryClassSeeds(const std::vector<TStoredClass>& classes, int variant,
+                                             const std::vector<TUserEvent>& events) {
+    std::vector<vcl::FormObject> seeds;
+    const auto empty_form = [] { return Placed("TForm", "Root", {0, 0, 480, 360}); };
+    vcl::FormObject form = empty_form();
+    const auto control = [&](const TStoredClass& stored, std::size_t at) {
+        const TPlace place{8 + static_cast<int>(at % 4) * 115, 8 + static_cast<int>(at / 4) * 70, 105, 60};
+        vcl::FormObject object =
+            Object(classes, stored.Class->Name, std::string(stored.Class->Name.substr(1)) + "1", place, variant);
+        // A menu item lives in a menu, never in a form itself.
+        if (stored.Class->Name != "TMenuItem") return object;
+        vcl::FormObject menu;
+        menu.ClassName = "TPopupMenu";
+        menu.Name = "ItemsMenu";
+        menu.Children.push_back(std::move(object));
+        return menu;
+    };
+    for (const TStoredClass& stored : classes) {
+        if (stored.Root) continue;
+        vcl::FormObject grown = form;
+        grown.Children.push_back(control(stored, form.Children.size()));
+        if (SeedBytes(events, grown).size() > fuzz::MaxInputSize && !form.Children.empty()) {
+            seeds.push_back(std::move(form));
+            grown = empty_form();
+            grown.Children.push_back(control(stored, 0));
+        }
+        form = std::move(grown);
+    }
+    if (!form.Children.empty()) seeds.push_back(std::move(form));
+    return seeds;
+}
+
 int Write(const std::filesystem::path& directory) {
     const std::vector<TStoredClass> classes = fuzz::StoredClasses();
-    for (const TStoredClass& stored : classes) {
-        if (!stored.Root) continue;
-        std::string name(stored.Class->Name.substr(1));
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        for (int variant = 0; variant < VariantCount; ++variant) {
+    for (int variant = 0; variant < VariantCount; ++variant) {
+        for (const TStoredClass& stored : classes) {
+            if (!stored.Root) continue;
+            std::string name(stored.Class->Name.substr(1));
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
             const vcl::FormObject root = Seed(classes, stored.Class->Name, variant);
             const std::string suffix = name + "_" + std::to_string(variant) + ".bin";
             WriteSeed(directory / ("every_property_" + suffix), EventsFor(variant), root);
             WriteSeed(directory / ("text_in_" + suffix), TextEventsFor(variant), TextSeed(stored.Class->Name, variant));
         }
+        const std::vector<TUserEvent> events = EventsFor(variant);
+        const std::vector<vcl::FormObject> seeds = EveryClassSeeds(classes, variant, events);
+        for (std::size_t seed = 0; seed < seeds.size(); ++seed)
+            WriteSeed(directory / ("every_class_" + std::to_string(seed) + "_" + std::to_string(variant) + ".bin"),
+                      events, seeds[seed]);
     }
     return 0;
 }
@@ -277,9 +440,16 @@ void Collect(const std::vector<TStoredClass>& classes, const vcl::FormObject& ob
 int Check(const std::filesystem::path& directory) {
     const std::vector<TStoredClass> classes = fuzz::StoredClasses();
     TReached reached;
+    int missing = 0;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (bytes.size() > fuzz::MaxInputSize) {
+            std::cerr << entry.path().filename().string() << " takes " << bytes.size()
+                      << " bytes: the fuzz runs cut it short, and it reads nothing there\n";
+            ++missing;
+            continue;
+        }
         const fuzz::TBindingInput input = fuzz::SplitBindingInput(bytes);
         for (const TUserEvent& event : input.Events) reached.Actions.insert(static_cast<int>(event.Action));
         reached.Modes.insert(static_cast<int>(input.Mode));
@@ -296,7 +466,6 @@ int Check(const std::filesystem::path& directory) {
             // an input that is meant to fail the read
         }
     }
-    int missing = 0;
     for (const TStoredClass& stored : classes) {
         if (stored.Root && !reached.Roots.contains(std::string(stored.Class->Name))) {
             std::cerr << "no input has a " << stored.Class->Name << " root\n";

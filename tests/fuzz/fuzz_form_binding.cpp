@@ -90,6 +90,9 @@ void ReadAsTheModeAsks(vcl::TComponent& root, const vcl::FormObject& tree, fuzz:
 void ShowAndUse(vcl::TForm& window, const fuzz::TBindingInput& input) {
     try {
         window.Show();
+        // A window the platform never shows is never activated by it either; the user's
+        // window has the keyboard, so this one is made the active window by hand.
+        if (QWidget* widget = WindowWidget()) QApplication::setActiveWindow(widget);
         QApplication::processEvents();
         for (const auto& size : Sizes) {
             window.SetBounds(window.Left(), window.Top(), size.width, size.height);

@@ -45,6 +45,30 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     Fault("Qt gave up");
 }
 
+// The run's windows are shown to Qt but not to the platform, and Qt never paints them for the
+// screen: it would allocate a backing store the size of the window anew, fill it and paint
+// every widget into it at each show, resize and state change, which cost more than all the
+// rest of an input. What the windows draw is painted by the target itself (render()) when it
+// looks at them. Qt sends a window its Show event before it asks the platform to show it,
+// which is when the attribute takes effect; the repaints it asks of itself arrive as update
+// requests to the window. Menus and other popups, small and few, are the exception: one kept
+// off the platform never saw the keys its own filter watches (the memo's menu's Alt+F4 went
+// unreached), so they are shown as before.
+class OffScreenWindows final : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow()) return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            if (static_cast<QWidget*>(object)->windowType() != Qt::Popup)
+                static_cast<QWidget*>(object)->setAttribute(Qt::WA_DontShowOnScreen);
+            return false;
+        case QEvent::UpdateRequest: return true;
+        default: return false;
+        }
+    }
+};
+
 // Marks the widgets that peers own (as the binding names the property).
 bool IsPeerWidget(const QWidget& widget) { return widget.property("framehost.peer").toBool(); }
 
@@ -58,6 +82,7 @@ void NeedQtSession() {
         static FuzzApplication* const application = new FuzzApplication(*platform, "framehost-fuzz");
         vcl::Application = application;
         qInstallMessageHandler(QuietMessages);
+        QCoreApplication::instance()->installEventFilter(new OffScreenWindows);
         // No pixmap cache: the style's keys carry the palette's serial number, new for every
         // input, and emptying the cache leaves each key's name and entry in Qt's table of
         // names (this Qt's QPixmapCache::clear keeps them), a few more on every input. A cache

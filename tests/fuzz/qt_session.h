@@ -14,7 +14,9 @@ namespace fuzz {
 
 // Makes the platform (Qt's offscreen one) and the application object, once. An exception that
 // reaches the application object from a handler is a finding: no stored value and no user
-// action should make the binding or the model raise.
+// action should make the binding or the model raise. The run's windows are shown to Qt but
+// never to the platform, and Qt paints none of them by itself: whoever looks at a window
+// renders it.
 void NeedQtSession();
 
 // After an input: every top-level widget gone (a peer's widget still alive is a finding),

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "vcl/forms.h"
-#include "vcl/stdctrls.h"
 #include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/standard_classes.h"
 
 namespace fuzz {
 
@@ -34,9 +34,8 @@ void CollectProperties(vcl::TPersistent& instance, const std::string& prefix, st
         }
 }
 
-template <typename Class>
-TStoredClass Stored(bool root, std::unique_ptr<vcl::TComponent> instance) {
-    TStoredClass stored{&Class::ClassInfo, root, {}};
+TStoredClass Stored(const vcl::TClassInfo& info, bool root, std::unique_ptr<vcl::TComponent> instance) {
+    TStoredClass stored{&info, root, {}};
     CollectProperties(*instance, "", stored.Properties);
     return stored;
 }
@@ -45,11 +44,15 @@ TStoredClass Stored(bool root, std::unique_ptr<vcl::TComponent> instance) {
 
 std::vector<TStoredClass> StoredClasses() {
     std::vector<TStoredClass> classes;
-    classes.push_back(Stored<vcl::TForm>(true, std::make_unique<vcl::TForm>(nullptr, 0)));
-    classes.push_back(Stored<vcl::TFrame>(true, std::make_unique<vcl::TFrame>(nullptr)));
-    classes.push_back(Stored<vcl::TPanel>(true, std::make_unique<vcl::TPanel>(nullptr)));
-    classes.push_back(Stored<vcl::TButton>(false, std::make_unique<vcl::TButton>(nullptr)));
-    classes.push_back(Stored<vcl::TMemo>(false, std::make_unique<vcl::TMemo>(nullptr)));
+    // The form and the frame are no classes a description creates by name, only roots it is
+    // read into.
+    classes.push_back(Stored(vcl::TForm::ClassInfo, true, std::make_unique<vcl::TForm>(nullptr, 0)));
+    classes.push_back(Stored(vcl::TFrame::ClassInfo, true, std::make_unique<vcl::TFrame>(nullptr)));
+    vcl::StandardClasses().ForEachClass([&](const vcl::TClassInfo& info) {
+        if (!info.Create) return;
+        const bool root = &info == &vcl::TPanel::ClassInfo;
+        classes.push_back(Stored(info, root, std::unique_ptr<vcl::TComponent>(info.Create(nullptr))));
+    });
     return classes;
 }
 

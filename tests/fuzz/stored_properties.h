@@ -22,7 +22,8 @@ struct TStoredClass {
     std::vector<TStoredProperty> Properties;  // the oldest ancestor's first
 };
 
-// The form, the frame, the panel, the button and the memo, with their sub-objects' properties.
+// The form, then every class the layer's registry lets a description create (the frame and the
+// panel are roots too), with their sub-objects' properties.
 std::vector<TStoredClass> StoredClasses();
 
 }  // namespace fuzz

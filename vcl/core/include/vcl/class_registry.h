@@ -17,6 +17,12 @@ public:
     const TClassInfo* Find(std::string_view name) const noexcept;
     // Raises EClassNotFound "Class <name> not found".
     const TClassInfo& Get(std::string_view name) const;
+    // Calls `visit` with each class it lists, then with those of the registries behind it.
+    template <typename Visit>
+    void ForEachClass(Visit&& visit) const {
+        for (const TClassRegistry* registry = this; registry; registry = registry->next_)
+            for (const TClassInfo* info : registry->classes_) visit(*info);
+    }
 
 private:
     std::span<const TClassInfo* const> classes_;
