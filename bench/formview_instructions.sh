@@ -43,7 +43,7 @@ trap cleanup EXIT
 # A private X server on a display number of its own choosing; sets `display`.
 start_xvfb() {  # name
   local name=$1
-  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/$name.display" 2>"$work/$name.xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/$name.display" >/dev/null 2>"$work/$name.xvfb.log" &
   servers+=($!)
   for _ in $(seq 200); do [[ -s $work/$name.display ]] && break; sleep 0.05; done
   [[ -s $work/$name.display ]] || { echo "formview_instructions.sh: Xvfb did not start" >&2; cat "$work/$name.xvfb.log" >&2; exit 2; }
@@ -88,6 +88,8 @@ png_run() {  # profile log file
 # One job: every JOBS-th file from its own index, on its own X server.
 measure_share() {  # index
   local index=$1 display i file name window png
+  servers=()
+  trap 'kill "${servers[@]}" 2>/dev/null || true' EXIT  # this job's own X server
   start_xvfb "job$index"
   for ((i = index; i < ${#files[@]}; i += jobs)); do
     file=${files[i]}
@@ -135,10 +137,11 @@ echo "targets: the window within 1.5x of framehost's start-up, --png within 1.3x
 awk -F'\t' 'NR > 1 {
   w = ($3 == "failed") ? "failed" : sprintf("%8.2f", $3 / 1e6)
   p = ($4 == "failed") ? "failed" : sprintf("%8.2f", $4 / 1e6)
-  printf "%-12s %9d bytes  window %8s M %6s  png %8s M %6s\n", gensub(/.*\//, "", 1, $1), $2, w,
+  name = $1; sub(/.*\//, "", name)
+  printf "%-12s %9d bytes  window %8s M %6s  png %8s M %6s\n", name, $2, w,
     ($5 == "" ? "" : $5 "x"), p, ($6 == "" ? "" : $6 "x")
 }' "$tsv"
 echo "the worst --png against its window:"
 tail -n +2 "$tsv" | awk -F'\t' '$6 != ""' | sort -t$'\t' -k6,6g | tail -3 |
-  awk -F'\t' '{ printf "  %-12s png %.2f M, window %.2f M: %sx\n", gensub(/.*\//, "", 1, $1), $4 / 1e6, $3 / 1e6, $6 }'
+  awk -F'\t' '{ name = $1; sub(/.*\//, "", name); printf "  %-12s png %.2f M, window %.2f M: %sx\n", name, $4 / 1e6, $3 / 1e6, $6 }'
 echo "formview_instructions.sh: the table is in $tsv" >&2
