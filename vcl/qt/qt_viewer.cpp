@@ -1,6 +1,5 @@
 // The viewer's needs of Qt: the offscreen display, a form's picture, the status line over its
 // window, and the watch that tells when a description file changed.
-#include <QBuffer>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -25,6 +24,7 @@
 #include "dispatch.h"
 #include "picture_display.h"
 #include "qt_convert.h"
+#include "png_encoder.h"
 #include "vcl/custom_form.h"
 #include "vcl/qt_viewer.h"
 #include "widget_peer.h"
@@ -70,8 +70,7 @@ protected:
 };
 
 // A form's picture has few colours, the controls' and the shades of their text's edges: with a
-// palette the file is about half as large, and libpng, which tries every row filter on each row
-// of a true-colour image (most of a picture's cost), tries none. The same pixels either way; a
+// palette the file is about half as large, and a third of the bytes to compress. The same pixels either way; a
 // picture of more than 256 colours stays as it is.
 QImage WithPalette(const QImage& grabbed) {
     const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
@@ -129,12 +128,7 @@ std::string RenderToPng(TCustomForm& form) {
                      std::clamp(form.ClientHeight(), 1, LargestPicture));
     // The window may be held to its desktop; the picture shows the form's whole client size.
     if (window.size() != size) window.resize(size);
-    const QImage image = WithPalette(window.grab(QRect(QPoint(0, 0), size)).toImage());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
+    return qt::EncodePng(WithPalette(window.grab(QRect(QPoint(0, 0), size)).toImage()));
 }
 
 void PresentAsViewer() {
