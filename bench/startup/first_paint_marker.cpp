@@ -7,14 +7,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 constexpr std::chrono::seconds WatchdogTimeout{120};  // callgrind on a busy machine is slow
 constexpr int NeverPaintedStatus = 3;
 }  // namespace
 
-FirstPaintMarker::FirstPaintMarker(QCoreApplication& application)
-    : QObject(&application) {
+FirstPaintMarker::FirstPaintMarker(QCoreApplication& application, QString window_name)
+    : QObject(&application), window_name_(std::move(window_name)) {
     // Not even watching: a filter of every event would be work the program itself does not do.
     if (std::getenv("BENCH_NO_MARKER")) return;
     application.installEventFilter(this);
@@ -30,7 +31,7 @@ bool FirstPaintMarker::eventFilter(QObject* watched, QEvent* event) {
     if (painted_ || event->type() != QEvent::Paint) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* window = widget ? widget->window() : nullptr;
-    if (!window || window->objectName() != QLatin1String("MainForm")) return false;
+    if (!window || (!window_name_.isEmpty() && window->objectName() != window_name_)) return false;
     // Any widget of the window will do: Qt skips a window that its children cover entirely.
     // The whole window paints in one pass, before a posted call is delivered.
     painted_ = true;

@@ -1,5 +1,8 @@
 #include "live_view.h"
 
+#include <memory>
+#include <utility>
+
 #include "form_files.h"
 #include "vcl/exception.h"
 
@@ -11,10 +14,12 @@ std::string MissingAncestorNote(const DescriptionChain& chain) {
     return ancestors.empty() ? std::string() : " (over " + ancestors + ")";
 }
 
+DescriptionChain ReadChain(const ChainInput& input) { return LoadChain(input.File, input.Ancestors, input.CodePage); }
+
 LiveView::LiveView(vcl::TPlatform& platform, vcl::TApplication& application, ChainInput input,
-                   DescriptionChain first)
-    : platform_(platform), application_(application), input_(std::move(input)), watch_([this] { Reload(); }),
-      installed_hooks_(this) {
+                   DescriptionChain first, ChainReader read)
+    : platform_(platform), application_(application), input_(std::move(input)), read_(std::move(read)),
+      watch_([this] { Reload(); }), installed_hooks_(this) {
     Show(std::move(first));
 }
 
@@ -37,14 +42,41 @@ void LiveView::Show(DescriptionChain chain) {
 }
 
 void LiveView::Reload() {
-    try {
-        Show(LoadChain(input_.File, input_.Ancestors, input_.CodePage));
+    // What this change wrote may have come after the reading under way took its bytes.
+    if (reading_.Busy()) {
+        read_again_ = true;
         return;
+    }
+    read_again_ = false;
+    // The reading has its own copy of the input; the code page is the reading's alone, as the
+    // ancestor search's caches are: one reading at a time.
+    reading_.Start([this, read = read_, input = input_]() -> vcl::TBackgroundWork::TFinish {
+        try {
+            auto chain = std::make_shared<DescriptionChain>(read(input));
+            return [this, chain] { Read(std::move(*chain)); };
+        } catch (const vcl::Exception& error) {
+            return [this, message = error.Message()] { ReadFailed(message); };
+        } catch (const form_input::FileError& error) {
+            return [this, message = std::string(error.what())] { ReadFailed(message); };
+        }
+    });
+}
+
+void LiveView::Read(DescriptionChain chain) {
+    // Closed while it read: the run is over, and no other view may show.
+    if (application_.Terminated()) return;
+    if (std::exchange(read_again_, false)) Reload();
+    try {
+        Show(std::move(chain));
     } catch (const vcl::Exception& error) {
         vcl::SetStatusLine(*view_.Form, error.Message());
-    } catch (const form_input::FileError& error) {
-        vcl::SetStatusLine(*view_.Form, error.what());
     }
+}
+
+void LiveView::ReadFailed(const std::string& message) {
+    if (application_.Terminated()) return;
+    if (std::exchange(read_again_, false)) Reload();
+    vcl::SetStatusLine(*view_.Form, message);
 }
 
 void LiveView::Run() {

@@ -1,7 +1,5 @@
 // The viewer's needs of Qt: the offscreen display, a form's picture, the status line over its
 // window, and the watch that tells when a description file changed.
-#include <QBuffer>
-#include <QCryptographicHash>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,12 +17,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstdlib>
 
 #include "desktop_id.h"
 #include "dispatch.h"
 #include "picture_display.h"
 #include "qt_convert.h"
+#include "png_encoder.h"
 #include "vcl/custom_form.h"
 #include "vcl/qt_viewer.h"
 #include "widget_peer.h"
@@ -70,8 +70,7 @@ protected:
 };
 
 // A form's picture has few colours, the controls' and the shades of their text's edges: with a
-// palette the file is about half as large, and libpng, which tries every row filter on each row
-// of a true-colour image (most of a picture's cost), tries none. The same pixels either way; a
+// palette the file is about half as large, and a third of the bytes to compress. The same pixels either way; a
 // picture of more than 256 colours stays as it is.
 QImage WithPalette(const QImage& grabbed) {
     const QImage image = grabbed.convertToFormat(QImage::Format_RGB32);
@@ -129,12 +128,7 @@ std::string RenderToPng(TCustomForm& form) {
                      std::clamp(form.ClientHeight(), 1, LargestPicture));
     // The window may be held to its desktop; the picture shows the form's whole client size.
     if (window.size() != size) window.resize(size);
-    const QImage image = WithPalette(window.grab(QRect(QPoint(0, 0), size)).toImage());
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
+    return qt::EncodePng(WithPalette(window.grab(QRect(QPoint(0, 0), size)).toImage()));
 }
 
 void PresentAsViewer() {
@@ -236,12 +230,22 @@ private:
         QByteArray Contents;  // a digest of them; empty while the file has not been there
     };
 
+    // Tells whether the contents changed, nothing more: the size and a 64-bit hash, cheap next
+    // to reading the description (a cryptographic hash of a large one cost more than parsing and
+    // showing it). Read, not mapped: an editor may truncate the file while it is looked at.
     static QByteArray Digest(const QString& path) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return {};
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&file);
-        return hash.result();
+        constexpr qint64 LargestChunk = qint64{1} << 20;
+        QByteArray chunk(std::clamp(file.size(), qint64{4096}, LargestChunk), Qt::Uninitialized);
+        std::uint64_t length = 0;
+        std::size_t hash = 0x9E3779B97F4A7C15u;  // each chunk's hash seeds the next one's
+        for (qint64 got; (got = file.read(chunk.data(), chunk.size())) > 0;) {
+            hash = qHashBits(chunk.constData(), static_cast<std::size_t>(got), hash);
+            length += static_cast<std::uint64_t>(got);
+        }
+        const std::uint64_t digest[] = {length, hash};
+        return QByteArray(reinterpret_cast<const char*>(digest), sizeof digest);
     }
 
     // Each file that is there is watched, and each folder; a replaced file is watched anew.
