@@ -4,6 +4,9 @@
 #include <QClipboard>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <cstdio>
@@ -72,6 +75,41 @@ public:
 // Marks the widgets that peers own (as the binding names the property).
 bool IsPeerWidget(const QWidget& widget) { return widget.property("framehost.peer").toBool(); }
 
+// The raster engine hands a large fill (a scroll bar's groove, a wide window's background) to
+// the global thread pool in pieces. The pool starts a thread whenever it finds none idle, which
+// on a busy machine is whenever the last fill's threads have not yet gone back to waiting, and
+// lets a thread go after half a minute unused: either way an input may start a thread, whose
+// event dispatcher and thread data stay after the input. So every thread the pool may have is
+// started now, once, and kept: later inputs find one idle or wait for one, and start none.
+void StartEveryPoolThread() {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    const int threads = pool.maxThreadCount();
+    // Each task holds its thread until all have begun, so no thread can take a second task
+    // and the pool has to start one thread for each. The tasks share the semaphores, which
+    // thus outlive the last task's release of them.
+    struct TGate {
+        QSemaphore Begun, Go;
+    };
+    const auto gate = std::make_shared<TGate>();
+    for (int i = 0; i < threads; ++i)
+        pool.start([gate] {
+            gate->Begun.release();
+            gate->Go.acquire();
+        });
+    gate->Begun.acquire(threads);
+    gate->Go.release(threads);
+}
+
+// A fill returns once its pieces are painted, while the pool's threads may still be deleting
+// the tasks that painted them: the input would end with those allocations outstanding, and the
+// next one would free them. The wait is short and cannot block: each task's work is done, and
+// what is left is its deletion and the thread's return to the idle list.
+void WaitForThePoolToGoIdle() {
+    const QThreadPool& pool = *QThreadPool::globalInstance();
+    while (pool.activeThreadCount() > 0) QThread::yieldCurrentThread();
+}
+
 }  // namespace
 
 void NeedQtSession() {
@@ -88,6 +126,7 @@ void NeedQtSession() {
         // names (this Qt's QPixmapCache::clear keeps them), a few more on every input. A cache
         // that takes nothing keeps no name either; the style draws the same, without reuse.
         QPixmapCache::setCacheLimit(0);
+        StartEveryPoolThread();
         return true;
     }();
     (void)ready;
@@ -107,6 +146,7 @@ void ReturnToStartState() {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+    WaitForThePoolToGoIdle();
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     QGuiApplication::clipboard()->clear(QClipboard::Selection);
 }

@@ -5,9 +5,11 @@
 //
 // What stays from input to input, because Qt offers no way to drop it: the font database and
 // its font engines (one for each font an input asks for, kept by Qt's font cache until they
-// have gone unused for a while), fontconfig's answers behind them, and the factories the
-// binding installs once. Each is filled once per font or per process, not per input: run
-// again, an input adds nothing, and that second run is the one libFuzzer's leak check counts.
+// have gone unused for a while), fontconfig's answers behind them, the factories the binding
+// installs once, and the global thread pool's threads, which the raster engine's large fills
+// use (all of them started with the session and kept). Each is filled once per font or per
+// process, not per input: run again, an input adds nothing, and that second run is the one
+// libFuzzer's leak check counts.
 #pragma once
 
 namespace fuzz {
@@ -20,7 +22,8 @@ namespace fuzz {
 void NeedQtSession();
 
 // After an input: every top-level widget gone (a peer's widget still alive is a finding),
-// deferred deletions done, the clipboard and the selection emptied. (Qt's pixmap cache, which
+// deferred deletions done, the thread pool's finished tasks deleted, the clipboard and the
+// selection emptied. (Qt's pixmap cache, which
 // would keep a name for every input, is off for the whole run.)
 void ReturnToStartState();
 
