@@ -261,8 +261,8 @@ TEST(Pictures, OneThatDoesNotDecodeIsANoteWithItsPlaceAndAStrictReadError) {
     EXPECT_EQ(status, 0);
 }
 
-// An 8 x 8 glyph state: a red square in its middle, the rest its bottom-left colour, green,
-// which is transparent. `states` of them side by side, the n-th square in `colours[n]`.
+// 8 x 8 glyph states side by side, each a square of its colour in its middle, the rest the
+// bottom-left colour, green, which is transparent.
 QImage GlyphStates(std::initializer_list<QColor> colours) {
     QImage image(8 * static_cast<int>(colours.size()), 8, QImage::Format_RGB32);
     image.fill(Qt::green);
@@ -293,6 +293,7 @@ QImage BitButtonFace(const std::string& properties, const QImage& glyph) {
 struct BitButtonCase {
     const char* label;
     std::string properties;
+    int states;     // side by side in the glyph
     QColor colour;  // the state that shows
     QPoint square;  // its square's top-left corner on the face
 };
@@ -302,14 +303,16 @@ TEST(Pictures, ABitButtonShowsItsGlyphWhereItsLayoutPutsItAndItsTransparentColou
     const int status = run.WinMain([] {
         // A 100 x 30 face, an 8 x 8 state without a caption: centred it starts at 46, 11.
         const BitButtonCase cases[] = {
-            {"centred", "", Qt::red, {48, 13}},
-            {"4 from the left", "    Margin = 4\n", Qt::red, {6, 13}},
-            {"4 from the right", "    Margin = 4\n    Layout = blGlyphRight\n", Qt::red, {90, 13}},
-            {"4 from the top", "    Margin = 4\n    Layout = blGlyphTop\n", Qt::red, {48, 6}},
-            {"disabled: the second state", "    NumGlyphs = 2\n    Enabled = False\n", Qt::blue, {48, 13}},
+            {"centred", "", 1, Qt::red, {48, 13}},
+            {"4 from the left", "    Margin = 4\n", 1, Qt::red, {6, 13}},
+            {"4 from the right", "    Margin = 4\n    Layout = blGlyphRight\n", 1, Qt::red, {90, 13}},
+            {"4 from the top", "    Margin = 4\n    Layout = blGlyphTop\n", 1, Qt::red, {48, 6}},
+            {"two states, enabled: the first", "    NumGlyphs = 2\n", 2, Qt::red, {48, 13}},
+            {"two states, disabled: the second", "    NumGlyphs = 2\n    Enabled = False\n", 2, Qt::blue, {48, 13}},
         };
         for (const BitButtonCase& row : cases) {
-            const QImage face = BitButtonFace(row.properties, GlyphStates({Qt::red, Qt::blue}));
+            const QImage glyph = row.states == 1 ? GlyphStates({Qt::red}) : GlyphStates({Qt::red, Qt::blue});
+            const QImage face = BitButtonFace(row.properties, glyph);
             const QRect square(row.square, QSize(4, 4));
             EXPECT_EQ(CountOf(face, square, row.colour), 16) << row.label << ": the square at " << row.square.x()
                                                                << ", " << row.square.y();
