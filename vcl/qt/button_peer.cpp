@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include "dispatch.h"
@@ -33,6 +34,13 @@ protected:
         PaintGlyphButtonFace(painter, option, *this,
                              {button_.Glyph()->Graphic().Image(), button_.NumGlyphs(), button_.Caption(),
                               button_.Layout(), button_.Margin(), button_.Spacing(), isEnabled(), isDown(), false});
+        // The bevel alone leaves out the focus frame that Qt's own face draws.
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     }
 
 private:
