@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include <string>
@@ -139,6 +140,38 @@ TEST(TrackBar, TheSlidersPositionIsTheModels) {
         EXPECT_EQ(model.Position(), 20);
         model.SetMax(10);
         EXPECT_EQ(slider.value(), 10) << "the model held its position within the new range";
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// A tree's nodes as the designer stored them (Root with Leaf under it, then Other), shown in its
+// view; and a list view without a frame.
+TEST(ItemViews, ShowTheStoredTreeAndTheirBorderStyle) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        const char* text =
+            "object Viewed: TForm\n  Width = 400\n  Height = 300\n"
+            "  object Tree: TTreeView\n    Left = 0\n    Top = 0\n    Items.NodeData = {\n"
+            "      0302000000260000000000000000000000FFFFFFFFFFFFFFFF000000000000000001000000010452006F006F0074\n"
+            "      00260000000000000000000000FFFFFFFFFFFFFFFF00000000000000000000000001044C00650061006600280000\n"
+            "      000000000000000000FFFFFFFFFFFFFFFF00000000000000000000000001054F007400680065007200}\n"
+            "  end\n"
+            "  object List: TListView\n    Left = 150\n    Top = 0\n    BorderStyle = bsNone\n  end\n"
+            "end\n";
+        vcl::TForm form(nullptr, 0);
+        const auto stream = vcl::WriteBinaryForm(vcl::ParseTextForm(text, "trees.dfm"));
+        vcl::TFormReader(stream, "TFORM", vcl::StandardClasses()).ReadRoot(form);
+        form.Show();
+        auto& tree = static_cast<QTreeWidget&>(app_test::WidgetAt("Viewed/Tree"));
+        ASSERT_TRUE(app_test::WaitUntil([&] { return tree.isVisible(); })) << "the tree view never showed";
+        ASSERT_EQ(tree.topLevelItemCount(), 2);
+        EXPECT_EQ(tree.topLevelItem(0)->text(0).toStdString(), "Root");
+        ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
+        EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0).toStdString(), "Leaf");
+        EXPECT_EQ(tree.topLevelItem(1)->text(0).toStdString(), "Other");
+        EXPECT_EQ(tree.frameShape(), QFrame::StyledPanel) << "framed unless stored otherwise";
+        auto& list = static_cast<QTreeWidget&>(app_test::WidgetAt("Viewed/List"));
+        EXPECT_EQ(list.frameShape(), QFrame::NoFrame);
     });
     EXPECT_EQ(status, 0);
 }

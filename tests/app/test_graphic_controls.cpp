@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "harness.h"
@@ -255,6 +256,110 @@ TEST(Pictures, OneThatDoesNotDecodeIsANoteWithItsPlaceAndAStrictReadError) {
             const auto stream = vcl::WriteBinaryForm(tree);
             EXPECT_THROW(vcl::TFormReader(stream, "TFORM", vcl::StandardClasses()).ReadRoot(strict), vcl::EReadError)
                 << row.label;
+        }
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// 8 x 8 glyph states side by side, each a square of its colour in its middle, the rest the
+// bottom-left colour, green, which is transparent.
+QImage GlyphStates(std::initializer_list<QColor> colours) {
+    QImage image(8 * static_cast<int>(colours.size()), 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    int state = 0;
+    for (const QColor& colour : colours) {
+        for (int y = 2; y < 6; ++y)
+            for (int x = 2; x < 6; ++x) image.setPixelColor(8 * state + x, y, colour);
+        ++state;
+    }
+    return image;
+}
+
+// Shows one bit button `B`, 100 x 30 at the form's origin, with `properties`; returns its face.
+QImage BitButtonFace(const std::string& properties, const QImage& glyph) {
+    const std::string text = "object Viewed: TForm\n  Width = 200\n  Height = 100\n"
+                             "  object B: TBitBtn\n    Left = 0\n    Top = 0\n    Width = 100\n    Height = 30\n" +
+                             properties + "    Glyph.Data = {" + Hex(Sized(FileOf(glyph, "BMP"))) + "}\n  end\nend\n";
+    const vcl::FormObject tree = vcl::ParseTextForm(text, "bitbtn.dfm");
+    vcl::TForm form(nullptr, 0);
+    const auto stream = vcl::WriteBinaryForm(tree);
+    vcl::TFormReader(stream, "TFORM", vcl::StandardClasses()).ReadRoot(form);
+    form.Show();
+    QWidget& button = app_test::WidgetAt("Viewed/B");
+    EXPECT_TRUE(app_test::WaitUntil([&] { return button.isVisible(); })) << "the bit button never showed";
+    return button.grab().toImage();
+}
+
+struct BitButtonCase {
+    const char* label;
+    std::string properties;
+    int states;     // side by side in the glyph
+    QColor colour;  // the state that shows
+    QPoint square;  // its square's top-left corner on the face
+};
+
+TEST(Pictures, ABitButtonShowsItsGlyphWhereItsLayoutPutsItAndItsTransparentColourNowhere) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        // A 100 x 30 face, an 8 x 8 state without a caption: centred it starts at 46, 11.
+        const BitButtonCase cases[] = {
+            {"centred", "", 1, Qt::red, {48, 13}},
+            {"4 from the left", "    Margin = 4\n", 1, Qt::red, {6, 13}},
+            {"4 from the right", "    Margin = 4\n    Layout = blGlyphRight\n", 1, Qt::red, {90, 13}},
+            {"4 from the top", "    Margin = 4\n    Layout = blGlyphTop\n", 1, Qt::red, {48, 6}},
+            {"two states, enabled: the first", "    NumGlyphs = 2\n", 2, Qt::red, {48, 13}},
+            {"two states, disabled: the second", "    NumGlyphs = 2\n    Enabled = False\n", 2, Qt::blue, {48, 13}},
+        };
+        for (const BitButtonCase& row : cases) {
+            const QImage glyph = row.states == 1 ? GlyphStates({Qt::red}) : GlyphStates({Qt::red, Qt::blue});
+            const QImage face = BitButtonFace(row.properties, glyph);
+            const QRect square(row.square, QSize(4, 4));
+            EXPECT_EQ(CountOf(face, square, row.colour), 16) << row.label << ": the square at " << row.square.x()
+                                                               << ", " << row.square.y();
+            EXPECT_EQ(CountOf(face, face.rect(), QColor(Qt::green)), 0) << row.label << ": the transparent colour shows";
+            for (const QColor state : {QColor(Qt::red), QColor(Qt::blue)})
+                EXPECT_EQ(CountOf(face, face.rect(), state), state == row.colour ? 16 : 0)
+                    << row.label << ": one state only, " << state.name().toStdString();
+        }
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// A panel's caption as its alignments place it, or none.
+TEST(PanelCaption, ShowsWhereItsAlignmentsPutItOrNotAtAll) {
+    struct CaptionCase {
+        const char* label;
+        const char* properties;
+        QRect inked;  // where its text is; an empty one for none
+    };
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        const CaptionCase cases[] = {
+            {"centred", "", QRect(100, 30, 100, 40)},
+            {"left, at the top", "    Alignment = taLeftJustify\n    VerticalAlignment = taAlignTop\n", QRect(0, 0, 100, 30)},
+            {"right, at the bottom", "    Alignment = taRightJustify\n    VerticalAlignment = taAlignBottom\n",
+             QRect(200, 70, 100, 30)},
+            {"not shown", "    ShowCaption = False\n", QRect()},
+        };
+        for (const CaptionCase& row : cases) {
+            const std::string text = std::string("object Viewed: TForm\n  Width = 400\n  Height = 200\n"
+                                                 "  object P: TPanel\n    Left = 0\n    Top = 0\n    Width = 300\n"
+                                                 "    Height = 100\n    BevelOuter = bvNone\n    Color = clWhite\n"
+                                                 "    Caption = 'WWW'\n    Font.Color = clRed\n") +
+                                     row.properties + "  end\nend\n";
+            vcl::TForm form(nullptr, 0);
+            const auto stream = vcl::WriteBinaryForm(vcl::ParseTextForm(text, "panel.dfm"));
+            vcl::TFormReader(stream, "TFORM", vcl::StandardClasses()).ReadRoot(form);
+            form.Show();
+            QWidget& panel = app_test::WidgetAt("Viewed/P");
+            ASSERT_TRUE(app_test::WaitUntil([&] { return panel.isVisible(); })) << "the panel never showed";
+            const QImage image = panel.grab().toImage();
+            const int all = image.width() * image.height() - CountOf(image, image.rect(), QColor(Qt::white));
+            const int inside = row.inked.isEmpty()
+                                   ? 0
+                                   : row.inked.width() * row.inked.height() - CountOf(image, row.inked, QColor(Qt::white));
+            EXPECT_GT(row.inked.isEmpty() ? 1 : inside, 0) << row.label << ": no text where it should be";
+            EXPECT_EQ(all, inside) << row.label << ": text outside " << row.inked.x() << ", " << row.inked.y();
         }
     });
     EXPECT_EQ(status, 0);

@@ -29,6 +29,7 @@ constexpr TPropertyInfo BitBtnProperties[] = {
     // The platform's own range: one to four images.
     IntegerProperty<&TBitBtn::SetNumGlyphs>("NumGlyphs", {}, {1, 4}),
     EnumProperty<&TBitBtn::SetStyle>("Style", Styles),
+    ObjectProperty<&TBitBtn::Glyph>("Glyph"),
 };
 
 // In the order of TBitBtnKind.
@@ -48,7 +49,9 @@ constinit const TClassInfo TBitBtn::ClassInfo{.Name = "TBitBtn",
                                               .Create = CreateInstance<TBitBtn>,
                                               .Properties = BitBtnProperties};
 
-TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) {}
+TBitBtn::TBitBtn(TComponent* owner) : TButton(owner), glyph_(std::make_unique<TBitmap>()) {
+    glyph_->OnChange = [this] { PeerChanged(TPeerChange::Text); };
+}
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
     if (kind == kind_) return;

@@ -46,6 +46,8 @@ constexpr TPropertyInfo CustomComboBoxProperties[] = {
     EventProperty<&TCustomComboBox::SetOnSelect>("OnSelect"),
     EventProperty<&TCustomComboBox::SetOnDropDown>("OnDropDown"),
     EventProperty<&TCustomComboBox::SetOnCloseUp>("OnCloseUp"),
+    KeptEventProperty<&TCustomComboBox::KeptEvents>("OnDrawItem"),
+    KeptEventProperty<&TCustomComboBox::KeptEvents>("OnMeasureItem"),
 };
 
 constexpr TPropertyInfo ComboBoxProperties[] = {
@@ -56,6 +58,8 @@ constexpr TPropertyInfo ComboBoxProperties[] = {
     BooleanProperty<&TCustomComboBox::SetSorted>("Sorted"),
     IntegerProperty<&TCustomComboBox::SetMaxLength>("MaxLength", {}, {0, INT_MAX}),
     EnumProperty<&TCustomComboBox::SetCharCase>("CharCase", CharCases),
+    StringProperty<&TCustomComboBox::SetTextHint>("TextHint"),
+    IntegerProperty<&TCustomComboBox::SetAutoCompleteDelay>("AutoCompleteDelay"),
 };
 
 constexpr TPropertyInfo ColorBoxProperties[] = {
@@ -136,6 +140,11 @@ void TCustomComboBox::SetStyle(TComboBoxStyle style) {
 
 void TCustomComboBox::SetDropDownCount(int count) {
     drop_down_count_ = count;
+    PeerChanged(TPeerChange::ReadOnly);
+}
+
+void TCustomComboBox::SetTextHint(std::string hint) {
+    text_hint_ = std::move(hint);
     PeerChanged(TPeerChange::ReadOnly);
 }
 

@@ -26,6 +26,15 @@ constexpr TIdentEntry CalAlignments[] = {
     {"dtaRight", static_cast<int>(TDTCalAlignment::dtaRight)},
 };
 
+constexpr TPropertyInfo MonthCalColorsProperties[] = {
+    IntegerProperty<&TMonthCalColors::SetBackColor>("BackColor", ColorIdents),
+    IntegerProperty<&TMonthCalColors::SetTextColor>("TextColor", ColorIdents),
+    IntegerProperty<&TMonthCalColors::SetTitleBackColor>("TitleBackColor", ColorIdents),
+    IntegerProperty<&TMonthCalColors::SetTitleTextColor>("TitleTextColor", ColorIdents),
+    IntegerProperty<&TMonthCalColors::SetMonthBackColor>("MonthBackColor", ColorIdents),
+    IntegerProperty<&TMonthCalColors::SetTrailingTextColor>("TrailingTextColor", ColorIdents),
+};
+
 constexpr TPropertyInfo DateTimePickerProperties[] = {
     FloatProperty<&TDateTimePicker::SetDate>("Date"),
     FloatProperty<&TDateTimePicker::SetTime>("Time"),
@@ -38,6 +47,12 @@ constexpr TPropertyInfo DateTimePickerProperties[] = {
     BooleanProperty<&TDateTimePicker::SetChecked>("Checked"),
     BooleanProperty<&TDateTimePicker::SetParseInput>("ParseInput"),
     EventProperty<&TDateTimePicker::SetOnChange>("OnChange"),
+    KeptEventProperty<&TDateTimePicker::KeptEvents>("OnCloseUp"),
+    KeptEventProperty<&TDateTimePicker::KeptEvents>("OnDropDown"),
+    KeptEventProperty<&TDateTimePicker::KeptEvents>("OnUserInput"),
+    FloatProperty<&TDateTimePicker::SetMinDate>("MinDate"),
+    FloatProperty<&TDateTimePicker::SetMaxDate>("MaxDate"),
+    ObjectProperty<&TDateTimePicker::CalColors>("CalColors"),
 };
 
 // The platform's dates run from 1 January 100 to 31 December 9999.
@@ -60,6 +75,8 @@ double Now() {
 
 }  // namespace
 
+constinit const TClassInfo TMonthCalColors::ClassInfo{
+    .Name = "TMonthCalColors", .Parent = &TPersistent::ClassInfo, .Properties = MonthCalColorsProperties};
 constinit const TClassInfo TDateTimePicker::ClassInfo{.Name = "TDateTimePicker",
                                                       .Parent = &TWinControl::ClassInfo,
                                                       .Create = CreateInstance<TDateTimePicker>,

@@ -52,6 +52,8 @@ constexpr TPropertyInfo DBGridProperties[] = {
     EventProperty<&TDBGrid::SetOnColExit>("OnColExit"),
     EventProperty<&TDBGrid::SetOnEditButtonClick>("OnEditButtonClick"),
     EventProperty<&TDBGrid::SetOnTitleClick>("OnTitleClick"),
+    KeptEventProperty<&TDBGrid::KeptEvents>("OnColumnMoved"),
+    KeptEventProperty<&TDBGrid::KeptEvents>("OnDrawDataCell"),
 };
 
 constexpr TIdentEntry NavigateButtons[] = {

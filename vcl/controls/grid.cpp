@@ -42,6 +42,9 @@ constexpr TPropertyInfo CustomGridProperties[] = {
     EnumProperty<&TCustomGrid::SetGridBorderStyle>("BorderStyle", BorderStyles),
     BooleanProperty<&TCustomGrid::SetDefaultDrawing>("DefaultDrawing"),
     EventProperty<&TCustomGrid::SetOnClick>("OnClick"),
+    IntegerProperty<&TCustomGrid::SetFixedColor>("FixedColor", ColorIdents),
+    IntegerProperty<&TCustomGrid::SetGradientStartColor>("GradientStartColor", ColorIdents),
+    IntegerProperty<&TCustomGrid::SetGradientEndColor>("GradientEndColor", ColorIdents),
 };
 
 constexpr TPropertyInfo DrawGridProperties[] = {
@@ -55,6 +58,12 @@ constexpr TPropertyInfo DrawGridProperties[] = {
     EventProperty<&TDrawGrid::SetOnDrawCell>("OnDrawCell"),
     EventProperty<&TDrawGrid::SetOnSelectCell>("OnSelectCell"),
     EventProperty<&TDrawGrid::SetOnSetEditText>("OnSetEditText"),
+    KeptEventProperty<&TDrawGrid::KeptEvents>("OnColumnMoved"),
+    KeptEventProperty<&TDrawGrid::KeptEvents>("OnFixedCellClick"),
+    KeptEventProperty<&TDrawGrid::KeptEvents>("OnGetEditMask"),
+    KeptEventProperty<&TDrawGrid::KeptEvents>("OnGetEditText"),
+    KeptEventProperty<&TDrawGrid::KeptEvents>("OnRowMoved"),
+    KeptEventProperty<&TDrawGrid::KeptEvents>("OnTopLeftChanged"),
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 
 constexpr TPropertyInfo GroupBoxProperties[] = {
     EventProperty<&TCustomGroupBox::SetOnClick>("OnClick"),
+    BooleanProperty<&TCustomGroupBox::SetParentBackground>("ParentBackground"),
 };
 
 constexpr TPropertyInfo RadioGroupProperties[] = {

@@ -15,6 +15,8 @@ constexpr TPropertyInfo ImageProperties[] = {
     BooleanProperty<&TImage::SetTransparent>("Transparent"),
     EventProperty<&TImage::SetOnClick>("OnClick"),
     ObjectProperty<&TImage::Picture>("Picture"),
+    EventProperty<&TImage::SetOnProgress>("OnProgress"),
+    EventProperty<&TImage::SetOnFindGraphicClass>("OnFindGraphicClass"),
 };
 }  // namespace
 

@@ -14,6 +14,13 @@ constexpr TIdentEntry TextLayouts[] = {
     {"tlBottom", static_cast<int>(TTextLayout::tlBottom)},
 };
 
+constexpr TIdentEntry EllipsisPositions[] = {
+    {"epNone", static_cast<int>(TEllipsisPosition::epNone)},
+    {"epPathEllipsis", static_cast<int>(TEllipsisPosition::epPathEllipsis)},
+    {"epEndEllipsis", static_cast<int>(TEllipsisPosition::epEndEllipsis)},
+    {"epWordEllipsis", static_cast<int>(TEllipsisPosition::epWordEllipsis)},
+};
+
 constexpr TPropertyInfo CustomLabelProperties[] = {
     EnumProperty<&TCustomLabel::SetAlignment>("Alignment", AlignmentIdents),
     BooleanProperty<&TCustomLabel::SetAutoSize>("AutoSize"),
@@ -26,6 +33,8 @@ constexpr TPropertyInfo CustomLabelProperties[] = {
 constexpr TPropertyInfo LabelProperties[] = {
     ReferenceProperty<&TCustomLabel::SetFocusControlName>("FocusControl"),
     BooleanProperty<&TCustomLabel::SetShowAccelChar>("ShowAccelChar"),
+    EnumProperty<&TCustomLabel::SetEllipsisPosition>("EllipsisPosition", EllipsisPositions),
+    IntegerProperty<&TCustomLabel::SetGlowSize>("GlowSize"),
 };
 
 constexpr TPropertyInfo DBTextProperties[] = {
@@ -77,6 +86,12 @@ void TCustomLabel::SetLayout(TTextLayout layout) {
 void TCustomLabel::SetTransparent(bool transparent) {
     if (transparent == transparent_) return;
     transparent_ = transparent;
+    Changed();
+}
+
+void TCustomLabel::SetEllipsisPosition(TEllipsisPosition position) {
+    if (position == ellipsis_position_) return;
+    ellipsis_position_ = position;
     Changed();
 }
 

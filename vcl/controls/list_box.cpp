@@ -34,6 +34,13 @@ constexpr TPropertyInfo CustomListBoxProperties[] = {
     EventProperty<&TCustomListBox::SetOnClick>("OnClick"),
     EventProperty<&TCustomListBox::SetOnDrawItem>("OnDrawItem"),
     EventProperty<&TCustomListBox::SetOnMeasureItem>("OnMeasureItem"),
+    BooleanProperty<&TCustomListBox::SetAutoComplete>("AutoComplete"),
+    IntegerProperty<&TCustomListBox::SetAutoCompleteDelay>("AutoCompleteDelay"),
+    IntegerProperty<&TCustomListBox::SetScrollWidth>("ScrollWidth"),
+    IntegerProperty<&TCustomListBox::SetTabWidth>("TabWidth"),
+    KeptEventProperty<&TCustomListBox::KeptEvents>("OnData"),
+    KeptEventProperty<&TCustomListBox::KeptEvents>("OnDataFind"),
+    KeptEventProperty<&TCustomListBox::KeptEvents>("OnDataObject"),
 };
 
 constexpr TPropertyInfo CheckListBoxProperties[] = {

@@ -1,5 +1,7 @@
 #include "vcl/memo.h"
 
+#include <climits>
+
 #include "vcl/class_table_builders.h"
 
 namespace vcl {
@@ -50,6 +52,17 @@ constexpr TIdentEntry ScrollStyles[] = {
     {"ssBoth", static_cast<int>(TScrollStyle::ssBoth)},
 };
 
+constexpr TIdentEntry CharCases[] = {
+    {"ecNormal", static_cast<int>(TEditCharCase::ecNormal)},
+    {"ecUpperCase", static_cast<int>(TEditCharCase::ecUpperCase)},
+    {"ecLowerCase", static_cast<int>(TEditCharCase::ecLowerCase)},
+};
+
+constexpr TIdentEntry BorderStyles[] = {
+    {"bsNone", static_cast<int>(TEditBorderStyle::bsNone)},
+    {"bsSingle", static_cast<int>(TEditBorderStyle::bsSingle)},
+};
+
 constexpr TPropertyInfo MemoProperties[] = {
     ObjectProperty<&TMemo::Lines>("Lines"),
     StringProperty<&TMemo::SetImeName>("ImeName"),
@@ -58,6 +71,14 @@ constexpr TPropertyInfo MemoProperties[] = {
     BooleanProperty<&TMemo::SetReadOnly>("ReadOnly"),
     BooleanProperty<&TMemo::SetWantReturns>("WantReturns"),
     BooleanProperty<&TMemo::SetWantTabs>("WantTabs"),
+    EnumProperty<&TMemo::SetAlignment>("Alignment", TextAlignmentIdents),
+    EnumProperty<&TMemo::SetBorderStyle>("BorderStyle", BorderStyles),
+    EnumProperty<&TMemo::SetCharCase>("CharCase", CharCases),
+    BooleanProperty<&TMemo::SetHideSelection>("HideSelection"),
+    IntegerProperty<&TMemo::SetMaxLength>("MaxLength", {}, {0, INT_MAX}),
+    BooleanProperty<&TMemo::SetOEMConvert>("OEMConvert"),
+    StringProperty<&TMemo::SetTextHint>("TextHint"),
+    EventProperty<&TMemo::SetOnChange>("OnChange"),
 };
 
 std::string JoinLines(const std::vector<std::string>& lines) {

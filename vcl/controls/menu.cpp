@@ -44,6 +44,9 @@ constexpr TPropertyInfo MenuItemProperties[] = {
     StringProperty<&TMenuItem::SetImageName>("ImageName"),
     EnumProperty<&TMenuItem::SetAutoHotkeys>("AutoHotkeys", MenuAutoFlags),
     EnumProperty<&TMenuItem::SetAutoLineReduction>("AutoLineReduction", MenuAutoFlags),
+    KeptEventProperty<&TMenuItem::KeptEvents>("OnAdvancedDrawItem"),
+    KeptEventProperty<&TMenuItem::KeptEvents>("OnDrawItem"),
+    KeptEventProperty<&TMenuItem::KeptEvents>("OnMeasureItem"),
 };
 
 constexpr TPropertyInfo MenuProperties[] = {
@@ -53,6 +56,7 @@ constexpr TPropertyInfo MenuProperties[] = {
     ReferenceProperty<&TMenu::SetImagesName>("Images"),
     IntegerProperty<&TMenu::SetDesignLeft>("Left"),
     IntegerProperty<&TMenu::SetDesignTop>("Top"),
+    KeptEventProperty<&TMenu::KeptEvents>("OnChange"),
 };
 
 constexpr TPropertyInfo MainMenuProperties[] = {

@@ -29,6 +29,7 @@ constexpr TPropertyInfo TabSheetProperties[] = {
     IntegerProperty<&TTabSheet::SetImageIndex>("ImageIndex"),
     EventProperty<&TTabSheet::SetOnShow>("OnShow"),
     EventProperty<&TTabSheet::SetOnHide>("OnHide"),
+    BooleanProperty<&TTabSheet::SetHighlighted>("Highlighted"),
 };
 
 constexpr TPropertyInfo PageControlProperties[] = {
@@ -43,6 +44,11 @@ constexpr TPropertyInfo PageControlProperties[] = {
     IntegerProperty<&TPageControl::SetTabWidth>("TabWidth"),
     IntegerProperty<&TPageControl::SetTabIndex>("TabIndex"),
     ReferenceProperty<&TPageControl::SetImagesName>("Images"),
+    BooleanProperty<&TPageControl::SetOwnerDraw>("OwnerDraw"),
+    BooleanProperty<&TPageControl::SetRaggedRight>("RaggedRight"),
+    BooleanProperty<&TPageControl::SetScrollOpposite>("ScrollOpposite"),
+    KeptEventProperty<&TPageControl::KeptEvents>("OnDrawTab"),
+    KeptEventProperty<&TPageControl::KeptEvents>("OnGetImageIndex"),
 };
 
 // The frame the pages sit in, on every side but the tabs'.

@@ -16,6 +16,17 @@ constexpr TIdentEntry Bevels[] = {
     {"bvSpace", static_cast<int>(TPanelBevel::bvSpace)},
 };
 
+constexpr TIdentEntry VerticalAlignments[] = {
+    {"taAlignTop", static_cast<int>(TVerticalAlignment::taAlignTop)},
+    {"taAlignBottom", static_cast<int>(TVerticalAlignment::taAlignBottom)},
+    {"taVerticalCenter", static_cast<int>(TVerticalAlignment::taVerticalCenter)},
+};
+
+constexpr TIdentEntry BorderStyles[] = {
+    {"bsNone", static_cast<int>(TPanelBorderStyle::bsNone)},
+    {"bsSingle", static_cast<int>(TPanelBorderStyle::bsSingle)},
+};
+
 constexpr TPropertyInfo PanelProperties[] = {
     EnumProperty<&TPanel::SetBevelOuter>("BevelOuter", Bevels),
     EnumProperty<&TPanel::SetBevelInner>("BevelInner", Bevels),
@@ -24,6 +35,13 @@ constexpr TPropertyInfo PanelProperties[] = {
     IntegerProperty<&TPanel::SetBorderWidth>("BorderWidth", {}, {0, INT_MAX}),
     EventProperty<&TPanel::SetOnClick>("OnClick"),
     BooleanProperty<&TPanel::SetParentBackground>("ParentBackground"),
+    EnumProperty<&TPanel::SetAlignment>("Alignment", AlignmentIdents),
+    EnumProperty<&TPanel::SetVerticalAlignment>("VerticalAlignment", VerticalAlignments),
+    BooleanProperty<&TPanel::SetShowCaption>("ShowCaption"),
+    BooleanProperty<&TPanel::SetAutoSize>("AutoSize"),
+    EnumProperty<&TPanel::SetBorderStyle>("BorderStyle", BorderStyles),
+    BooleanProperty<&TPanel::SetFullRepaint>("FullRepaint"),
+    BooleanProperty<&TPanel::SetLocked>("Locked"),
 };
 
 }  // namespace
@@ -53,6 +71,21 @@ void TPanel::SetBevelWidth(int width) {
 void TPanel::SetBorderWidth(int width) {
     border_width_ = width < 0 ? 0 : width;
     EdgesChanged();
+}
+
+void TPanel::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    PeerChanged(TPeerChange::Text);
+}
+
+void TPanel::SetVerticalAlignment(TVerticalAlignment alignment) {
+    vertical_alignment_ = alignment;
+    PeerChanged(TPeerChange::Text);
+}
+
+void TPanel::SetShowCaption(bool show) {
+    show_caption_ = show;
+    PeerChanged(TPeerChange::Text);
 }
 
 void TPanel::EdgesChanged() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "vcl/binary_property.h"
 #include "vcl/class_table_builders.h"
 #include "vcl/control_peer.h"
 #include "vcl/exception.h"
@@ -27,17 +28,6 @@ std::string_view SizedFile(std::string_view stream, std::string_view class_name)
     if (stream.size() < 4 || LittleEndian32(stream) > stream.size() - 4)
         Undecodable("The " + std::string(class_name) + " picture's size runs past its data");
     return stream.substr(4, LittleEndian32(stream));
-}
-
-// A Data property: the raw bytes of a binary value.
-std::string BinaryValue(const TPropertyInfo&, const FormValue& value) {
-    if (value.Type != TValueType::vaBinary) InvalidPropertyValue();
-    return value.Text;
-}
-
-template <auto Setter>
-constexpr TPropertyInfo BinaryProperty(std::string_view name) {
-    return {name, TPropertyKind::String, detail::ConvertingSetter<Setter, BinaryValue>()};
 }
 
 constexpr TPropertyInfo PictureProperties[] = {BinaryProperty<&TPicture::SetData>("Data")};

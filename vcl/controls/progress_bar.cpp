@@ -31,6 +31,19 @@ constexpr TIdentEntry TickMarks[] = {
     {"tmBoth", static_cast<int>(TTickMark::tmBoth)},
 };
 
+constexpr TIdentEntry ProgressStyles[] = {
+    {"pbstNormal", static_cast<int>(TProgressBarStyle::pbstNormal)},
+    {"pbstMarquee", static_cast<int>(TProgressBarStyle::pbstMarquee)},
+};
+
+constexpr TIdentEntry ProgressStates[] = {
+    {"pbsNormal", static_cast<int>(TProgressBarState::pbsNormal)},
+    {"pbsError", static_cast<int>(TProgressBarState::pbsError)},
+    {"pbsPaused", static_cast<int>(TProgressBarState::pbsPaused)},
+};
+
+constexpr TIdentEntry PositionToolTips[] = {{"ptNone", 0}, {"ptTop", 1}, {"ptLeft", 2}, {"ptBottom", 3}, {"ptRight", 4}};
+
 constexpr TPropertyInfo ProgressBarProperties[] = {
     IntegerProperty<&TProgressBar::SetMin>("Min"),
     IntegerProperty<&TProgressBar::SetMax>("Max"),
@@ -38,6 +51,12 @@ constexpr TPropertyInfo ProgressBarProperties[] = {
     IntegerProperty<&TProgressBar::SetStep>("Step"),
     EnumProperty<&TProgressBar::SetOrientation>("Orientation", ProgressOrientations),
     BooleanProperty<&TProgressBar::SetSmooth>("Smooth"),
+    EnumProperty<&TProgressBar::SetStyle>("Style", ProgressStyles),
+    EnumProperty<&TProgressBar::SetState>("State", ProgressStates),
+    IntegerProperty<&TProgressBar::SetBarColor>("BarColor", ColorIdents),
+    IntegerProperty<&TProgressBar::SetBackgroundColor>("BackgroundColor", ColorIdents),
+    BooleanProperty<&TProgressBar::SetSmoothReverse>("SmoothReverse"),
+    IntegerProperty<&TProgressBar::SetMarqueeInterval>("MarqueeInterval"),
 };
 
 constexpr TPropertyInfo TrackBarProperties[] = {
@@ -56,6 +75,7 @@ constexpr TPropertyInfo TrackBarProperties[] = {
     BooleanProperty<&TTrackBar::SetShowSelRange>("ShowSelRange"),
     IntegerProperty<&TTrackBar::SetThumbLength>("ThumbLength"),
     BooleanProperty<&TTrackBar::SetSliderVisible>("SliderVisible"),
+    EnumProperty<&TTrackBar::SetPositionToolTip>("PositionToolTip", PositionToolTips),
 };
 
 // A position held within the range; a range stored upside down (Min above Max) holds it at Min

@@ -1,6 +1,7 @@
 #include "vcl/scrolling_win_control.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "vcl/class_table_builders.h"
@@ -9,13 +10,52 @@
 namespace vcl {
 
 namespace {
+constexpr TIdentEntry ScrollBarStyles[] = {
+    {"ssRegular", static_cast<int>(TScrollBarStyle::ssRegular)},
+    {"ssFlat", static_cast<int>(TScrollBarStyle::ssFlat)},
+    {"ssHotTrack", static_cast<int>(TScrollBarStyle::ssHotTrack)},
+};
+
+constexpr TPropertyInfo ControlScrollBarProperties[] = {
+    BooleanProperty<&TControlScrollBar::SetVisible>("Visible"),
+    IntegerProperty<&TControlScrollBar::SetRange>("Range", {}, {0, INT_MAX}),
+    IntegerProperty<&TControlScrollBar::SetPosition>("Position"),
+    // The platform's own range of a step.
+    IntegerProperty<&TControlScrollBar::SetIncrement>("Increment", {}, {1, 32767}),
+    IntegerProperty<&TControlScrollBar::SetButtonSize>("ButtonSize"),
+    IntegerProperty<&TControlScrollBar::SetColor>("Color", ColorIdents),
+    IntegerProperty<&TControlScrollBar::SetMargin>("Margin"),
+    BooleanProperty<&TControlScrollBar::SetParentColor>("ParentColor"),
+    IntegerProperty<&TControlScrollBar::SetSize>("Size"),
+    BooleanProperty<&TControlScrollBar::SetSmooth>("Smooth"),
+    EnumProperty<&TControlScrollBar::SetStyle>("Style", ScrollBarStyles),
+    IntegerProperty<&TControlScrollBar::SetThumbSize>("ThumbSize"),
+    BooleanProperty<&TControlScrollBar::SetTracking>("Tracking"),
+};
+
 constexpr TPropertyInfo ScrollingProperties[] = {
     BooleanProperty<&TScrollingWinControl::SetAutoScroll>("AutoScroll"),
+    ObjectProperty<&TScrollingWinControl::HorzScrollBarSettings>("HorzScrollBar"),
+    ObjectProperty<&TScrollingWinControl::VertScrollBarSettings>("VertScrollBar"),
 };
 }  // namespace
 
+constinit const TClassInfo TControlScrollBar::ClassInfo{
+    .Name = "TControlScrollBar", .Parent = &TPersistent::ClassInfo, .Properties = ControlScrollBarProperties};
 constinit const TClassInfo TScrollingWinControl::ClassInfo{
     .Name = "TScrollingWinControl", .Parent = &TWinControl::ClassInfo, .Properties = ScrollingProperties};
+
+void TControlScrollBar::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (OnChange) OnChange();
+}
+
+void TControlScrollBar::SetRange(int range) {
+    if (range == range_) return;
+    range_ = range;
+    if (OnChange) OnChange();
+}
 
 TScrollBarNeed NeededScrollBars(int width, int height, int range_width, int range_height, int extent) noexcept {
     TScrollBarNeed need{range_width > width, range_height > height};
@@ -24,7 +64,13 @@ TScrollBarNeed NeededScrollBars(int width, int height, int range_width, int rang
     return need;
 }
 
-TScrollingWinControl::TScrollingWinControl(TComponent* owner) : TWinControl(owner) {}
+TScrollingWinControl::TScrollingWinControl(TComponent* owner)
+    : TWinControl(owner),
+      horizontal_settings_(std::make_unique<TControlScrollBar>()),
+      vertical_settings_(std::make_unique<TControlScrollBar>()) {
+    horizontal_settings_->OnChange = [this] { UpdateScrollBars(); };
+    vertical_settings_->OnChange = [this] { UpdateScrollBars(); };
+}
 
 void TScrollingWinControl::SetAutoScroll(bool auto_scroll) {
     if (auto_scroll == auto_scroll_) return;
@@ -75,13 +121,19 @@ void TScrollingWinControl::UpdateScrollBars() {
                 horizontal.Range = std::max(horizontal.Range, SaturateToInt(right));
                 vertical.Range = std::max(vertical.Range, SaturateToInt(bottom));
             }
+        } else {
+            horizontal.Range = horizontal_settings_->Range();
+            vertical.Range = vertical_settings_->Range();
         }
+        // A bar stored as hidden never shows, and its direction does not scroll.
+        if (!horizontal_settings_->Visible()) horizontal.Range = 0;
+        if (!vertical_settings_->Visible()) vertical.Range = 0;
         TRect area{0, 0, Width(), Height()};
         AdjustClientRect(area);
         const TScrollBarNeed need =
             NeededScrollBars(area.Width(), area.Height(), horizontal.Range, vertical.Range, ScrollBarExtent());
-        horizontal.Visible = auto_scroll_ && need.Horizontal;
-        vertical.Visible = auto_scroll_ && need.Vertical;
+        horizontal.Visible = need.Horizontal;
+        vertical.Visible = need.Vertical;
         horizontal.Page = std::max(0, SaturatingSub(area.Width(), vertical.Visible ? ScrollBarExtent() : 0));
         vertical.Page = std::max(0, SaturatingSub(area.Height(), horizontal.Visible ? ScrollBarExtent() : 0));
         const int old_horizontal = horizontal_.Position;

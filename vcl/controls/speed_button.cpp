@@ -21,6 +21,19 @@ constexpr TPropertyInfo SpeedButtonProperties[] = {
     IntegerProperty<&TSpeedButton::SetNumGlyphs>("NumGlyphs", {}, {1, 4}),
     EventProperty<&TSpeedButton::SetOnClick>("OnClick"),
     ObjectProperty<&TSpeedButton::Glyph>("Glyph"),
+    BooleanProperty<&TSpeedButton::SetTransparent>("Transparent"),
+    ReferenceProperty<&TSpeedButton::SetImages>("Images"),
+    ReferenceProperty<&TSpeedButton::SetDisabledImages>("DisabledImages"),
+    IntegerProperty<&TSpeedButton::SetImageIndex>("ImageIndex"),
+    StringProperty<&TSpeedButton::SetImageName>("ImageName"),
+    IntegerProperty<&TSpeedButton::SetDisabledImageIndex>("DisabledImageIndex"),
+    StringProperty<&TSpeedButton::SetDisabledImageName>("DisabledImageName"),
+    IntegerProperty<&TSpeedButton::SetHotImageIndex>("HotImageIndex"),
+    StringProperty<&TSpeedButton::SetHotImageName>("HotImageName"),
+    IntegerProperty<&TSpeedButton::SetPressedImageIndex>("PressedImageIndex"),
+    StringProperty<&TSpeedButton::SetPressedImageName>("PressedImageName"),
+    IntegerProperty<&TSpeedButton::SetSelectedImageIndex>("SelectedImageIndex"),
+    StringProperty<&TSpeedButton::SetSelectedImageName>("SelectedImageName"),
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr TPropertyInfo SplitterProperties[] = {
     EnumProperty<&TSplitter::SetResizeStyle>("ResizeStyle", ResizeStyles),
     EventProperty<&TSplitter::SetOnMoved>("OnMoved"),
     EventProperty<&TSplitter::SetOnCanResize>("OnCanResize"),
+    EventProperty<&TSplitter::SetOnPaint>("OnPaint"),
 };
 
 // The extent of `control` across the edge it is aligned to.

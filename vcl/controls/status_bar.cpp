@@ -39,6 +39,7 @@ constexpr TPropertyInfo StatusBarProperties[] = {
     EventProperty<&TStatusBar::SetOnDrawPanel>("OnDrawPanel"),
     EventProperty<&TStatusBar::SetOnHint>("OnHint"),
     EventProperty<&TStatusBar::SetOnClick>("OnClick"),
+    KeptEventProperty<&TStatusBar::KeptEvents>("OnCreatePanelClass"),
 };
 
 }  // namespace

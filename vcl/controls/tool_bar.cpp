@@ -22,6 +22,10 @@ constexpr TIdentEntry ButtonStyles[] = {
 constexpr TIdentEntry EdgeBorders[] = {{"ebLeft", 0}, {"ebTop", 1}, {"ebRight", 2}, {"ebBottom", 3}};
 constexpr TIdentEntry EdgeStyles[] = {{"esNone", 0}, {"esRaised", 1}, {"esLowered", 2}};
 
+constexpr TIdentEntry DrawingStyles[] = {{"dsNormal", 0}, {"dsGradient", 1}};
+constexpr TIdentEntry GradientDirections[] = {{"gdHorizontal", 0}, {"gdVertical", 1}};
+constexpr TIdentEntry GradientDrawingOptions[] = {{"gdoHotTrack", 0}, {"gdoGradient", 1}};
+
 constexpr TPropertyInfo ToolButtonProperties[] = {
     EnumProperty<&TToolButton::SetStyle>("Style", ButtonStyles),
     IntegerProperty<&TToolButton::SetImageIndex>("ImageIndex"),
@@ -52,6 +56,29 @@ constexpr TPropertyInfo ToolBarProperties[] = {
     SetProperty<&TToolBar::SetEdgeBorders>("EdgeBorders", EdgeBorders),
     EnumProperty<&TToolBar::SetEdgeInner>("EdgeInner", EdgeStyles),
     EnumProperty<&TToolBar::SetEdgeOuter>("EdgeOuter", EdgeStyles),
+    EnumProperty<&TToolBar::SetDrawingStyle>("DrawingStyle", DrawingStyles),
+    IntegerProperty<&TToolBar::SetGradientStartColor>("GradientStartColor", ColorIdents),
+    IntegerProperty<&TToolBar::SetGradientEndColor>("GradientEndColor", ColorIdents),
+    EnumProperty<&TToolBar::SetGradientDirection>("GradientDirection", GradientDirections),
+    SetProperty<&TToolBar::SetGradientDrawingOptions>("GradientDrawingOptions", GradientDrawingOptions),
+    IntegerProperty<&TToolBar::SetHotTrackColor>("HotTrackColor", ColorIdents),
+    BooleanProperty<&TToolBar::SetHideClippedButtons>("HideClippedButtons"),
+    BooleanProperty<&TToolBar::SetCustomizable>("Customizable"),
+    ReferenceProperty<&TToolBar::SetDisabledImagesName>("DisabledImages"),
+    ReferenceProperty<&TToolBar::SetHotImagesName>("HotImages"),
+    ReferenceProperty<&TToolBar::SetMenuName>("Menu"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnAdvancedCustomDraw"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnAdvancedCustomDrawButton"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomDraw"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomDrawButton"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomizeAdded"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomizeCanDelete"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomizeCanInsert"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomized"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomizeDelete"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomizing"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomizeNewButton"),
+    KeptEventProperty<&TToolBar::KeptEvents>("OnCustomizeReset"),
 };
 
 // A separator's own width when it stores none.

@@ -48,8 +48,10 @@ private:
             }
             ShowState();
         }
-        if (QLineEdit* line = box.lineEdit())
+        if (QLineEdit* line = box.lineEdit()) {
             line->setMaxLength(combo_.MaxLength() > 0 ? combo_.MaxLength() : 32767);
+            line->setPlaceholderText(ToQString(combo_.TextHint()));
+        }
         box.setMaxVisibleItems(std::max(combo_.DropDownCount(), 1));
     }
 

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <string_view>
@@ -29,6 +30,23 @@ void PaintBevel(QPainter& painter, const TBevel& bevel, const QPalette& palette)
 void PaintShape(QPainter& painter, const TShape& shape);
 void PaintImage(QPainter& painter, const TImage& image);
 void PaintSpeedButton(QPainter& painter, const TSpeedButton& button, const QWidget& host);
+
+// What a button with a glyph shows on its face.
+struct GlyphButtonFace {
+    const TPictureImage* Glyph;  // nullptr for none
+    int NumGlyphs;
+    std::string_view Caption;
+    TButtonLayout Layout;
+    int Margin;
+    int Spacing;
+    bool Enabled;
+    bool Pressed;  // held under the mouse
+    bool Down;     // staying down
+};
+// The glyph's state and the caption, placed in `option.rect` in `option`'s font metrics; the
+// bevel under them is the caller's.
+void PaintGlyphButtonFace(QPainter& painter, const QStyleOptionButton& option, const QWidget& host,
+                          const GlyphButtonFace& face);
 
 // The Qt text flags that a label's settings stand for.
 int LabelTextFlags(const TCustomLabel& label);

@@ -34,16 +34,27 @@ protected:
         tree->setSelectionBehavior(view_.RowSelect() ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
         tree->setSelectionMode(view_.MultiSelect() ? QAbstractItemView::ExtendedSelection
                                                    : QAbstractItemView::SingleSelection);
+        tree->setFrameShape(view_.BorderStyle() == TItemViewBorderStyle::bsNone ? QFrame::NoFrame
+                                                                                : QFrame::StyledPanel);
         if (const auto* list = dynamic_cast<const TListView*>(&view_)) MirrorList(*tree, *list);
         if (const auto* tree_view = dynamic_cast<const TTreeView*>(&view_)) {
             tree->setHeaderHidden(true);
             tree->setColumnCount(1);
             tree->setIndentation(tree_view->Indent());
             tree->setRootIsDecorated(tree_view->ShowRoot() && tree_view->ShowButtons());
+            tree->clear();
+            for (const TTreeNode& node : tree_view->Items()->Nodes()) tree->addTopLevelItem(MakeItem(node));
         }
     }
 
 private:
+    // The model holds the nesting to a depth Qt's items take.
+    static QTreeWidgetItem* MakeItem(const TTreeNode& node) {
+        auto* item = new QTreeWidgetItem(QStringList(ToQString(node.Text)));
+        for (const TTreeNode& child : node.Children) item->addChild(MakeItem(child));
+        return item;
+    }
+
     static void MirrorList(QTreeWidget& tree, const TListView& list) {
         const bool report = list.ViewStyle() == TViewStyle::vsReport;
         tree.setRootIsDecorated(false);

@@ -30,7 +30,15 @@ void PaintLabel(QPainter& painter, const TCustomLabel& label) {
     painter.setFont(ToQFont(*label.Font()));
     painter.setPen(label.Enabled() ? ToQColor(label.Font()->Color(), desktop)
                                    : desktop.color(QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(rect, LabelTextFlags(label), ToQString(label.DisplayText()));
+    QString text = ToQString(label.DisplayText());
+    // A caption cut short keeps its start (or, for a path, both ends) and shows "..." where
+    // the rest would be.
+    if (label.EllipsisPosition() != TEllipsisPosition::epNone && !label.WordWrap()) {
+        const Qt::TextElideMode mode =
+            label.EllipsisPosition() == TEllipsisPosition::epPathEllipsis ? Qt::ElideMiddle : Qt::ElideRight;
+        text = painter.fontMetrics().elidedText(text, mode, rect.width(), LabelTextFlags(label));
+    }
+    painter.drawText(rect, LabelTextFlags(label), text);
 }
 
 }  // namespace vcl::qt

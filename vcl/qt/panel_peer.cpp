@@ -1,4 +1,4 @@
-// A panel: its colour, a raised bevel and the caption centred in it. A click on the panel
+// A panel: its colour, a raised bevel and the caption where its alignments put it. A click on the panel
 // itself, not on a control inside it, is the panel's click.
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -39,6 +39,21 @@ void DrawBevel(QPainter& painter, const QRect& rect, int width, const QColor& li
     }
 }
 
+Qt::Alignment CaptionAlignment(const TPanel& panel) {
+    Qt::Alignment alignment;
+    switch (panel.Alignment()) {
+    case TAlignment::taLeftJustify: alignment = Qt::AlignLeft; break;
+    case TAlignment::taRightJustify: alignment = Qt::AlignRight; break;
+    case TAlignment::taCenter: alignment = Qt::AlignHCenter; break;
+    }
+    switch (panel.VerticalAlignment()) {
+    case TVerticalAlignment::taAlignTop: return alignment | Qt::AlignTop;
+    case TVerticalAlignment::taAlignBottom: return alignment | Qt::AlignBottom;
+    case TVerticalAlignment::taVerticalCenter: return alignment | Qt::AlignVCenter;
+    }
+    return alignment | Qt::AlignVCenter;
+}
+
 class PanelWidget final : public QWidget {
 public:
     explicit PanelWidget(TPanel& panel) : panel_(panel) {
@@ -77,9 +92,11 @@ protected:
         const int border = ToQInset(panel_.BorderWidth(), rect);
         rect.adjust(border, border, -border, -border);
         bevel(panel_.BevelInner());
+        if (!panel_.ShowCaption()) return;
         painter.setPen(desktop.color(QPalette::WindowText));
         painter.setFont(font());
-        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, ToQString(panel_.Caption()));
+        painter.drawText(rect, CaptionAlignment(panel_) | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                         ToQString(panel_.Caption()));
     }
 
 private:

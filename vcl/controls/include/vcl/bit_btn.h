@@ -2,9 +2,11 @@
 // the platform's standard caption and the modal result that closes a dialog with it.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "vcl/button.h"
+#include "vcl/picture.h"
 
 namespace vcl {
 
@@ -58,8 +60,11 @@ public:
     void SetNumGlyphs(int num_glyphs);
     TButtonStyle Style() const noexcept { return style_; }
     void SetStyle(TButtonStyle style) { style_ = style; }
+    // Its states side by side; the bottom-left pixel's colour is transparent.
+    TBitmap* Glyph() const noexcept { return glyph_.get(); }
 
 private:
+    std::unique_ptr<TBitmap> glyph_;
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
     TButtonLayout layout_ = TButtonLayout::blGlyphLeft;
     TButtonStyle style_ = TButtonStyle::bsAutoDetect;

@@ -9,6 +9,7 @@
 #include "vcl/edit.h"
 #include "vcl/graphics.h"
 #include "vcl/item_strings.h"
+#include "vcl/kept_events.h"
 #include "vcl/notify_event.h"
 #include "vcl/win_control.h"
 
@@ -54,6 +55,10 @@ public:
     void SetImeName(std::string_view name) { ime_name_ = name; }
     // Kept; typed text is shown as it is typed.
     void SetCharCase(TEditCharCase char_case) { char_case_ = char_case; }
+    // Shown greyed in an empty edit field.
+    const std::string& TextHint() const noexcept { return text_hint_; }
+    void SetTextHint(std::string hint);
+    void SetAutoCompleteDelay(int delay) { auto_complete_delay_ = delay; }
 
     // What the user did: picked an item (runs OnClick, then OnChange), or typed text (OnChange).
     void ItemPicked(int index);
@@ -63,6 +68,9 @@ public:
     void SetOnSelect(TNotifyEvent event) { on_select_ = event; }
     void SetOnDropDown(TNotifyEvent event) { on_drop_down_ = event; }
     void SetOnCloseUp(TNotifyEvent event) { on_close_up_ = event; }
+    // Owner drawing's events: the items are drawn as text here, so these are kept by name.
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
 protected:
     void Loaded() override;
@@ -96,6 +104,9 @@ private:
     TNotifyEvent on_select_;
     TNotifyEvent on_drop_down_;
     TNotifyEvent on_close_up_;
+    TKeptEvents kept_events_;
+    std::string text_hint_;
+    int auto_complete_delay_ = 500;
 };
 
 class TComboBox : public TCustomComboBox {

@@ -9,6 +9,7 @@
 
 #include "vcl/graphics.h"
 #include "vcl/grid.h"
+#include "vcl/kept_events.h"
 #include "vcl/persistent.h"
 #include "vcl/status_bar.h"
 #include "vcl/strings.h"
@@ -105,6 +106,9 @@ public:
     void SetOnColExit(TNotifyEvent event) { on_col_exit_ = event; }
     void SetOnEditButtonClick(TNotifyEvent event) { on_edit_button_click_ = event; }
     void SetOnTitleClick(TNotifyEvent event) { on_title_click_ = event; }
+    // The grid's other events, which nothing here raises: kept by name.
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
 private:
     const TColumn* VisibleColumn(int col) const noexcept;
@@ -121,6 +125,7 @@ private:
     TNotifyEvent on_col_exit_;
     TNotifyEvent on_edit_button_click_;
     TNotifyEvent on_title_click_;
+    TKeptEvents kept_events_;
 };
 
 enum class TNavigateButton {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/kept_events.h"
 #include "vcl/win_control.h"
 
 namespace vcl {
@@ -41,6 +42,10 @@ public:
     void SetDrawingStyle(TGridDrawingStyle style) { drawing_style_ = style; }
     void SetGridBorderStyle(TGridBorderStyle style) { border_style_ = style; }
     void SetDefaultDrawing(bool default_drawing) { default_drawing_ = default_drawing; }
+    // Kept: the fixed cells and the gradient are the desktop style's.
+    void SetFixedColor(TColor color) { fixed_color_ = color; }
+    void SetGradientStartColor(TColor color) { gradient_start_color_ = color; }
+    void SetGradientEndColor(TColor color) { gradient_end_color_ = color; }
 
 protected:
     // The counts as stored: at least one column and row, fixed ones fewer than all.
@@ -66,6 +71,10 @@ private:
     TGridDrawingStyle drawing_style_ = TGridDrawingStyle::gdsThemed;
     TGridBorderStyle border_style_ = TGridBorderStyle::bsSingle;
     bool default_drawing_ = true;
+    TColor fixed_color_ = clBtnFace;
+    // The platform documents no default for these: the style's own until stored.
+    TColor gradient_start_color_ = clDefault;
+    TColor gradient_end_color_ = clDefault;
 };
 
 class TDrawGrid : public TCustomGrid {
@@ -86,8 +95,12 @@ public:
     void SetOnDrawCell(TNotifyEvent event) { on_draw_cell_ = event; }
     void SetOnSelectCell(TNotifyEvent event) { on_select_cell_ = event; }
     void SetOnSetEditText(TNotifyEvent event) { on_set_edit_text_ = event; }
+    // The grid's other events, which nothing here raises: kept by name.
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
 private:
+    TKeptEvents kept_events_;
     unsigned options_;
     TNotifyEvent on_draw_cell_;
     TNotifyEvent on_select_cell_;

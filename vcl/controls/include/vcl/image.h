@@ -29,6 +29,9 @@ public:
     void SetAutoSize(bool auto_size);
     void SetIncrementalDisplay(bool) {}
     TPicture* Picture() const noexcept { return picture_.get(); }
+    // Kept: a picture is decoded whole, by the layer's own readers.
+    void SetOnProgress(TNotifyEvent event) { on_progress_ = event; }
+    void SetOnFindGraphicClass(TNotifyEvent event) { on_find_graphic_class_ = event; }
 
 private:
     void Changed();
@@ -39,6 +42,8 @@ private:
     bool transparent_ = false;
     bool auto_size_ = false;
     std::unique_ptr<TPicture> picture_;
+    TNotifyEvent on_progress_;
+    TNotifyEvent on_find_graphic_class_;
     void FitToPicture();
 };
 

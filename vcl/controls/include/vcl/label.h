@@ -11,6 +11,7 @@
 namespace vcl {
 
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
+enum class TEllipsisPosition { epNone, epPathEllipsis, epEndEllipsis, epWordEllipsis };
 
 class TCustomLabel : public TGraphicControl {
     VCL_CLASS(TCustomLabel)
@@ -38,6 +39,13 @@ public:
     // '&' marks the accelerator (and "&&" writes '&'), or every '&' is written as it is.
     bool ShowAccelChar() const noexcept { return show_accel_char_; }
     void SetShowAccelChar(bool show_accel_char);
+
+    // Where a caption too long for a label without WordWrap is cut short with "...".
+    TEllipsisPosition EllipsisPosition() const noexcept { return ellipsis_position_; }
+    void SetEllipsisPosition(TEllipsisPosition position);
+    // Kept: the glow behind a caption on glass, which the desktop here does not have.
+    int GlowSize() const noexcept { return glow_size_; }
+    void SetGlowSize(int size) { glow_size_ = size; }
 
     // The control that the accelerator focuses.
     TWinControl* FocusControl() const noexcept { return focus_control_; }
@@ -67,6 +75,8 @@ private:
     bool word_wrap_ = false;
     bool show_accel_char_ = true;
     bool adjusting_ = false;
+    TEllipsisPosition ellipsis_position_ = TEllipsisPosition::epNone;
+    int glow_size_ = 0;
 };
 
 class TLabel : public TCustomLabel {

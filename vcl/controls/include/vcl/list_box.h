@@ -6,6 +6,7 @@
 
 #include "vcl/check_box.h"
 #include "vcl/item_strings.h"
+#include "vcl/kept_events.h"
 #include "vcl/win_control.h"
 
 namespace vcl {
@@ -41,6 +42,14 @@ public:
     void SetImeName(std::string_view name) { ime_name_ = name; }
     void SetOnDrawItem(TNotifyEvent event) { on_draw_item_ = event; }
     void SetOnMeasureItem(TNotifyEvent event) { on_measure_item_ = event; }
+    // Kept: typing selects nothing here, the list scrolls as wide as Qt measures it, and a
+    // virtual list's items are never asked for, so its OnData* are never raised.
+    void SetAutoComplete(bool auto_complete) { auto_complete_ = auto_complete; }
+    void SetAutoCompleteDelay(int delay) { auto_complete_delay_ = delay; }
+    void SetScrollWidth(int width) { scroll_width_ = width; }
+    void SetTabWidth(int width) { tab_width_ = width; }
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
     // The user chose an item: runs OnClick.
     void ItemPicked(int index);
@@ -66,6 +75,11 @@ private:
     bool border_single_ = true;
     TNotifyEvent on_draw_item_;
     TNotifyEvent on_measure_item_;
+    TKeptEvents kept_events_;
+    int auto_complete_delay_ = 500;
+    int scroll_width_ = 0;
+    int tab_width_ = 0;
+    bool auto_complete_ = true;
 };
 
 class TListBox : public TCustomListBox {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/edit.h"
 #include "vcl/strings.h"
 #include "vcl/win_control.h"
 
@@ -45,6 +46,25 @@ public:
     // Without WantTabs, Tab moves the focus on.
     void SetWantTabs(bool want_tabs);
 
+    // Kept as stored (docs/properties.md): the editor shows every memo framed, left aligned,
+    // in the case it is typed in, without a length limit or a hint.
+    TTextAlignment Alignment() const noexcept { return alignment_; }
+    void SetAlignment(TTextAlignment alignment) { alignment_ = alignment; }
+    TEditBorderStyle BorderStyle() const noexcept { return border_style_; }
+    void SetBorderStyle(TEditBorderStyle style) { border_style_ = style; }
+    TEditCharCase CharCase() const noexcept { return char_case_; }
+    void SetCharCase(TEditCharCase char_case) { char_case_ = char_case; }
+    bool HideSelection() const noexcept { return hide_selection_; }
+    void SetHideSelection(bool hide) { hide_selection_ = hide; }
+    // The most characters the user may type; 0 for no limit.
+    int MaxLength() const noexcept { return max_length_; }
+    void SetMaxLength(int max_length) { max_length_ = max_length; }
+    bool OEMConvert() const noexcept { return oem_convert_; }
+    void SetOEMConvert(bool convert) { oem_convert_ = convert; }
+    const std::string& TextHint() const noexcept { return text_hint_; }
+    void SetTextHint(std::string hint) { text_hint_ = std::move(hint); }
+    void SetOnChange(TNotifyEvent event) { on_change_ = event; }
+
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
     void PeerDestroying() override;
@@ -64,6 +84,14 @@ private:
     bool read_only_ = false;
     bool want_returns_ = true;
     bool want_tabs_ = false;
+    bool hide_selection_ = true;
+    bool oem_convert_ = false;
+    TTextAlignment alignment_ = TTextAlignment::taLeftJustify;
+    TEditBorderStyle border_style_ = TEditBorderStyle::bsSingle;
+    TEditCharCase char_case_ = TEditCharCase::ecNormal;
+    int max_length_ = 0;
+    std::string text_hint_;
+    TNotifyEvent on_change_;
 };
 
 }  // namespace vcl

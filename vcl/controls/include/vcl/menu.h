@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vcl/component.h"
+#include "vcl/kept_events.h"
 
 namespace vcl {
 
@@ -80,6 +81,9 @@ public:
     void SetOnClick(TNotifyEvent event) { on_click_ = event; }
     // What choosing the item does: an AutoCheck item turns its check over, then OnClick runs.
     virtual void Click();
+    // Owner drawing's events: items are drawn by the desktop's menus here, so these are kept.
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
     void SetParentComponent(TComponent* parent) override;
 
@@ -97,6 +101,7 @@ private:
     TMenuItem* parent_ = nullptr;
     TMenu* menu_ = nullptr;  // set on a menu's root item only
     TNotifyEvent on_click_;
+    TKeptEvents kept_events_;
     TShortCut shortcut_ = 0;
     int image_index_ = -1;
     unsigned char group_index_ = 0;
@@ -131,6 +136,9 @@ public:
     // Where the designer showed the menu's icon: kept, never shown.
     void SetDesignLeft(int left) { design_left_ = left; }
     void SetDesignTop(int top) { design_top_ = top; }
+    // OnChange: kept by name; the menu's display follows its items by itself.
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
     // Whether the menu still exists, for a display that holds on to it while it is open.
     std::weak_ptr<const TMenu*> Alive() const noexcept { return alive_; }
@@ -144,6 +152,7 @@ private:
     std::unique_ptr<TMenuItem> items_;
     std::shared_ptr<const TMenu*> alive_;
     std::string images_name_;
+    TKeptEvents kept_events_;
     int design_left_ = 0;
     int design_top_ = 0;
     TMenuItemAutoFlag auto_hotkeys_ = TMenuItemAutoFlag::maAutomatic;

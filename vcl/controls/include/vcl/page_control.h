@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vcl/kept_events.h"
 #include "vcl/win_control.h"
 
 namespace vcl {
@@ -37,6 +38,8 @@ public:
     void SetOnShow(TNotifyEvent event) { on_show_ = event; }
     TNotifyEvent OnHide() const noexcept { return on_hide_; }
     void SetOnHide(TNotifyEvent event) { on_hide_ = event; }
+    // Kept: the tab is drawn as every other.
+    void SetHighlighted(bool highlighted) { highlighted_ = highlighted; }
 
 protected:
     void Loaded() override;
@@ -49,6 +52,7 @@ private:
     int stored_page_index_ = -1;  // as read, applied when loading completes
     TNotifyEvent on_show_;
     TNotifyEvent on_hide_;
+    bool highlighted_ = false;
 };
 
 class TPageControl : public TWinControl {
@@ -87,6 +91,12 @@ public:
     void SetTabIndex(int index) { stored_tab_index_ = index; }
     TNotifyEvent OnChanging() const noexcept { return on_changing_; }
     void SetOnChanging(TNotifyEvent event) { on_changing_ = event; }
+    // Kept: the tabs are Qt's, drawn and laid out by the desktop's style.
+    void SetOwnerDraw(bool owner_draw) { owner_draw_ = owner_draw; }
+    void SetRaggedRight(bool ragged) { ragged_right_ = ragged; }
+    void SetScrollOpposite(bool opposite) { scroll_opposite_ = opposite; }
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
     TNotifyEvent OnChange() const noexcept { return on_change_; }
     void SetOnChange(TNotifyEvent event) { on_change_ = event; }
@@ -123,6 +133,10 @@ private:
     std::string images_name_;
     TNotifyEvent on_change_;
     TNotifyEvent on_changing_;
+    TKeptEvents kept_events_;
+    bool owner_draw_ = false;
+    bool ragged_right_ = false;
+    bool scroll_opposite_ = false;
 };
 
 }  // namespace vcl

@@ -6,6 +6,8 @@
 namespace vcl {
 
 enum class TProgressBarOrientation { pbHorizontal, pbVertical };
+enum class TProgressBarStyle { pbstNormal, pbstMarquee };
+enum class TProgressBarState { pbsNormal, pbsError, pbsPaused };
 
 class TProgressBar : public TWinControl {
     VCL_CLASS(TProgressBar)
@@ -29,6 +31,16 @@ public:
     void SetOrientation(TProgressBarOrientation orientation);
     bool Smooth() const noexcept { return smooth_; }
     void SetSmooth(bool smooth) { smooth_ = smooth; }
+    // Kept (docs/properties.md): the bar is the desktop's, in its own colours, and shows the
+    // position whatever its style or state.
+    TProgressBarStyle Style() const noexcept { return style_; }
+    void SetStyle(TProgressBarStyle style) { style_ = style; }
+    TProgressBarState State() const noexcept { return state_; }
+    void SetState(TProgressBarState state) { state_ = state; }
+    void SetBarColor(TColor color) { bar_color_ = color; }
+    void SetBackgroundColor(TColor color) { background_color_ = color; }
+    void SetSmoothReverse(bool reverse) { smooth_reverse_ = reverse; }
+    void SetMarqueeInterval(int interval) { marquee_interval_ = interval; }
 
 protected:
     void Loaded() override;
@@ -43,6 +55,12 @@ private:
     int step_ = 10;
     TProgressBarOrientation orientation_ = TProgressBarOrientation::pbHorizontal;
     bool smooth_ = false;
+    bool smooth_reverse_ = false;
+    TProgressBarStyle style_ = TProgressBarStyle::pbstNormal;
+    TProgressBarState state_ = TProgressBarState::pbsNormal;
+    TColor bar_color_ = clDefault;
+    TColor background_color_ = clDefault;
+    int marquee_interval_ = 10;
 };
 
 enum class TTrackBarOrientation { trHorizontal, trVertical };
@@ -85,6 +103,9 @@ public:
     void SetThumbLength(int length) { thumb_length_ = length; }
     void SetSliderVisible(bool visible) { slider_visible_ = visible; }
 
+    // Kept: the slider shows no tooltip of its position while dragged.
+    void SetPositionToolTip(int where) { position_tool_tip_ = where; }
+
 protected:
     void Loaded() override;
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
@@ -107,6 +128,7 @@ private:
     TTickStyle tick_style_ = TTickStyle::tsAuto;
     TTickMark tick_marks_ = TTickMark::tmBottomRight;
     TNotifyEvent on_change_;
+    int position_tool_tip_ = 0;
 };
 
 }  // namespace vcl

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "vcl/button.h"
 #include "vcl/graphic_control.h"
 #include "vcl/picture.h"
 
@@ -40,6 +41,23 @@ public:
     // Its states side by side; the bottom-left pixel's colour is transparent.
     TBitmap* Glyph() const noexcept { return glyph_.get(); }
     void SetNumGlyphs(int num_glyphs);
+    // Kept: a flat button here always shows its parent around its face.
+    bool Transparent() const noexcept { return transparent_; }
+    void SetTransparent(bool transparent) { transparent_ = transparent; }
+    // Image lists are left out, so the image of each state is kept as stored and the glyph shows.
+    const TButtonImages& ImageIndexes() const noexcept { return images_; }
+    void SetImages(std::string name) { images_.Images = std::move(name); }
+    void SetDisabledImages(std::string name) { images_.DisabledImages = std::move(name); }
+    void SetImageIndex(int index) { images_.ImageIndex = index; }
+    void SetImageName(std::string name) { images_.ImageName = std::move(name); }
+    void SetDisabledImageIndex(int index) { images_.DisabledImageIndex = index; }
+    void SetDisabledImageName(std::string name) { images_.DisabledImageName = std::move(name); }
+    void SetHotImageIndex(int index) { images_.HotImageIndex = index; }
+    void SetHotImageName(std::string name) { images_.HotImageName = std::move(name); }
+    void SetPressedImageIndex(int index) { images_.PressedImageIndex = index; }
+    void SetPressedImageName(std::string name) { images_.PressedImageName = std::move(name); }
+    void SetSelectedImageIndex(int index) { images_.SelectedImageIndex = index; }
+    void SetSelectedImageName(std::string name) { images_.SelectedImageName = std::move(name); }
 
     // While the left button is held on it, it shows pressed.
     bool Pressed() const noexcept { return pressed_; }
@@ -54,6 +72,8 @@ private:
     bool down_ = false;
     bool flat_ = false;
     bool pressed_ = false;
+    bool transparent_ = true;
+    TButtonImages images_;
     int group_index_ = 0;
     TButtonLayout layout_ = TButtonLayout::blGlyphLeft;
     int margin_ = -1;

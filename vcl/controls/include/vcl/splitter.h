@@ -27,6 +27,8 @@ public:
     void SetResizeStyle(TResizeStyle style) { resize_style_ = style; }
     void SetOnMoved(TNotifyEvent event) { on_moved_ = event; }
     void SetOnCanResize(TNotifyEvent event) { on_can_resize_ = event; }
+    // Kept: the layer has no canvas to hand OnPaint; the splitter draws itself.
+    void SetOnPaint(TNotifyEvent event) { on_paint_ = event; }
 
     // Whether the bar runs across the parent (alTop, alBottom) rather than along it.
     bool Horizontal() const noexcept { return Align() == TAlign::alTop || Align() == TAlign::alBottom; }
@@ -47,6 +49,7 @@ private:
     bool beveled_ = false;
     TNotifyEvent on_moved_;
     TNotifyEvent on_can_resize_;
+    TNotifyEvent on_paint_;
 };
 
 }  // namespace vcl

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/kept_events.h"
 #include "vcl/persistent.h"
 #include "vcl/win_control.h"
 
@@ -64,6 +65,9 @@ public:
     void SetAutoHint(bool auto_hint) { auto_hint_ = auto_hint; }
     void SetOnDrawPanel(TNotifyEvent event) { on_draw_panel_ = event; }
     void SetOnHint(TNotifyEvent event) { on_hint_ = event; }
+    // OnCreatePanelClass: the panels are the layer's own class; kept by name.
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
@@ -77,6 +81,7 @@ private:
     bool auto_hint_ = false;
     TNotifyEvent on_draw_panel_;
     TNotifyEvent on_hint_;
+    TKeptEvents kept_events_;
 };
 
 }  // namespace vcl

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "vcl/kept_events.h"
 #include "vcl/win_control.h"
 
 namespace vcl {
@@ -90,6 +91,21 @@ public:
     void SetEdgeBorders(unsigned edges) { edge_borders_ = edges; }
     void SetEdgeInner(int edge) { edge_inner_ = edge; }
     void SetEdgeOuter(int edge) { edge_outer_ = edge; }
+    // Kept: the bar is drawn in the desktop's style, without a gradient or custom drawing,
+    // and its buttons cannot be rearranged by the user.
+    void SetDrawingStyle(int style) { drawing_style_ = style; }
+    void SetGradientStartColor(TColor color) { gradient_start_color_ = color; }
+    void SetGradientEndColor(TColor color) { gradient_end_color_ = color; }
+    void SetGradientDirection(int direction) { gradient_direction_ = direction; }
+    void SetGradientDrawingOptions(unsigned options) { gradient_drawing_options_ = options; }
+    void SetHotTrackColor(TColor color) { hot_track_color_ = color; }
+    void SetHideClippedButtons(bool hide) { hide_clipped_buttons_ = hide; }
+    void SetCustomizable(bool customizable) { customizable_ = customizable; }
+    void SetDisabledImagesName(std::string name) { disabled_images_name_ = std::move(name); }
+    void SetHotImagesName(std::string name) { hot_images_name_ = std::move(name); }
+    void SetMenuName(std::string name) { menu_name_ = std::move(name); }
+    TKeptEvents& KeptEvents() noexcept { return kept_events_; }
+    TNotifyEvent KeptEvent(std::string_view name) const noexcept { return kept_events_.Find(name); }
 
 protected:
     // The buttons in the order of their stored places, left to right, each as wide and tall as
@@ -114,6 +130,18 @@ private:
     int edge_inner_ = 0;
     int edge_outer_ = 0;
     std::string images_name_;
+    int drawing_style_ = 0;
+    int gradient_direction_ = 1;           // gdVertical
+    unsigned gradient_drawing_options_ = 3;  // [gdoHotTrack, gdoGradient]
+    TColor gradient_start_color_ = clWindow;
+    TColor gradient_end_color_ = clBtnFace;
+    TColor hot_track_color_ = 0x00EFD3C6;
+    bool hide_clipped_buttons_ = false;
+    bool customizable_ = false;
+    std::string disabled_images_name_;
+    std::string hot_images_name_;
+    std::string menu_name_;
+    TKeptEvents kept_events_;
 };
 
 }  // namespace vcl
