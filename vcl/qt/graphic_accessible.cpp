@@ -37,6 +37,12 @@ QAccessible::Role RoleOf(const TGraphicControl& graphic) {
     return QAccessible::Graphic;
 }
 
+// The hint's short part, which the tooltip shows; read whether or not tooltips show.
+QString HintOf(const TControl& control) {
+    const std::string& hint = control.Hint();
+    return ToQString(std::string_view(hint).substr(0, hint.find('|')));
+}
+
 // What the user reads a graphic control by: its text, else its hint (a speed button often has
 // only a glyph and a hint), else its name, as a windowed control without a caption.
 QString NameOf(const TGraphicControl& graphic) {
@@ -46,7 +52,7 @@ QString NameOf(const TGraphicControl& graphic) {
     } else if (!graphic.Caption().empty()) {
         return WithoutAccelerators(ToQString(graphic.Caption()));
     }
-    if (const std::string hint = graphic.ShownHint(); !hint.empty()) return ToQString(hint);
+    if (QString hint = HintOf(graphic); !hint.isEmpty()) return hint;
     return ToQString(graphic.Name());
 }
 
@@ -143,7 +149,7 @@ public:
         if (node_.Going()) return {};
         switch (kind) {
         case QAccessible::Name: return NameOf(node_.Graphic());
-        case QAccessible::Description: return ToQString(node_.Graphic().ShownHint());
+        case QAccessible::Description: return HintOf(node_.Graphic());
         default: return {};
         }
     }
