@@ -266,4 +266,157 @@ TEST(Accessibility, EachControlReadsAsItsRoleNameStatesAndValue) {
     EXPECT_EQ(status, 0);
 }
 
+constexpr char Small[] =
+    "object Viewed: TForm\n  Width = 300\n  Height = 200\n"
+    "  object Caption1: TLabel\n    Left = 8\n    Top = 8\n    Caption = '&Name'\n    FocusControl = Edit1\n  end\n"
+    "  object Edit1: TEdit\n    Left = 60\n    Top = 8\n  end\n"
+    "  object Bold: TSpeedButton\n    Left = 8\n    Top = 40\n    GroupIndex = 1\n    AllowAllUp = True\n  end\n"
+    "  object Side: TPanel\n    Left = 8\n    Top = 80\n    Width = 100\n    Height = 40\n  end\n"
+    "end\n";
+
+TEST(GraphicNodes, FollowTheirControlAndGoWithIt) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        vcl::TForm form(nullptr, 0);
+        Read(form, Small);
+        form.Show();
+        QWidget& window = app_test::WidgetAt("Viewed");
+        ASSERT_TRUE(app_test::WaitUntil([&] { return window.isVisible(); })) << "the window never showed";
+        QAccessibleInterface& tree = *QAccessible::queryAccessibleInterface(&window);
+        QAccessibleInterface& edit = *QAccessible::queryAccessibleInterface(&app_test::WidgetAt("Viewed/Edit1"));
+        auto* label = dynamic_cast<vcl::TLabel*>(form.FindComponent("Caption1"));
+        QAccessibleInterface* node = GraphicNodeOf(*label);
+        ASSERT_NE(node, nullptr);
+        const QAccessible::Id id = QAccessible::uniqueId(node);
+        const int children = tree.childCount();
+
+        label->SetCaption("&Surname");
+        EXPECT_EQ(Name(*node), "Surname");
+        EXPECT_EQ(Name(edit), "Surname") << "the edit is named by its label's new caption";
+
+        label->SetVisible(false);
+        EXPECT_EQ(States(*node), "invisible");
+        label->SetVisible(true);
+
+        label->SetBounds(20, 30, label->Width(), label->Height());
+        EXPECT_EQ(node->rect(), ScreenBoundsOf(*label));
+        EXPECT_EQ(node->rect().topLeft(), window.mapToGlobal(QPoint(20, 30)));
+
+        // Pressed through its action, the speed button goes down as by a click, and says so.
+        auto* bold = dynamic_cast<vcl::TSpeedButton*>(form.FindComponent("Bold"));
+        QAccessibleInterface* button = GraphicNodeOf(*bold);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->actionInterface(), nullptr);
+        EXPECT_EQ(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(bold->Down());
+        EXPECT_EQ(States(*button), "checkable checked");
+        bold->SetEnabled(false);
+        EXPECT_TRUE(button->actionInterface()->actionNames().isEmpty()) << "a disabled button cannot be pressed";
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(bold->Down());
+
+        // A graphic control placed by code comes into the tree.
+        auto* late = new vcl::TLabel(&form);
+        late->SetName("Late");
+        late->SetCaption("Late");
+        late->SetParent(&form);
+        EXPECT_EQ(tree.childCount(), children + 1);
+        QAccessibleInterface* late_node = GraphicNodeOf(*late);
+        ASSERT_NE(late_node, nullptr);
+        delete late;
+        EXPECT_EQ(tree.childCount(), children);
+
+        // Destroyed, the label takes its node along; the edit is named by itself again.
+        delete label;
+        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << "the label's node outlived it";
+        EXPECT_EQ(tree.childCount(), children - 1);
+        EXPECT_EQ(Name(edit), "Edit1");
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(GraphicNodes, ComeIntoAnInterfaceMadeBeforeThem) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        vcl::TForm form(nullptr, 0);
+        Read(form, Small);
+        form.Show();
+        QWidget& side = app_test::WidgetAt("Viewed/Side");
+        ASSERT_TRUE(app_test::WaitUntil([&] { return side.isVisible(); })) << "the panel never showed";
+        QAccessibleInterface* before = QAccessible::queryAccessibleInterface(&side);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(before->childCount(), 0);
+        const QAccessible::Role role = before->role();
+
+        auto* inside = new vcl::TLabel(&form);
+        inside->SetName("Inside");
+        inside->SetCaption("Inside");
+        inside->SetParent(dynamic_cast<vcl::TWinControl*>(form.FindComponent("Side")));
+        QAccessibleInterface* after = QAccessible::queryAccessibleInterface(&side);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->role(), role) << "the panel reads as it did";
+        ASSERT_EQ(after->childCount(), 1);
+        EXPECT_EQ(Name(*after->child(0)), "Inside");
+        EXPECT_EQ(after->child(0)->parent(), after);
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// A 2 x 2 icon of one colour, as an .ico file holds it: a 32-bit image and its AND mask.
+QByteArray IconFile(QRgb colour) {
+    QByteArray file;
+    const auto put = [&](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    put(0, 2), put(1, 2), put(1, 2);                                    // an icon file of one image
+    put(2, 1), put(2, 1), put(0, 1), put(0, 1), put(1, 2), put(32, 2);  // 2 x 2, 32 bits
+    put(40 + 16 + 8, 4), put(22, 4);                                    // its size and place
+    put(40, 4), put(2, 4), put(4, 4), put(1, 2), put(32, 2);           // its header: twice as high
+    for (int i = 0; i < 6; ++i) put(0, 4);
+    for (int i = 0; i < 4; ++i) put(colour, 4);                         // BGRA, bottom row first
+    put(0, 4), put(0, 4);                                               // the mask: all shown
+    return file;
+}
+
+std::string Hex(const QByteArray& bytes) {
+    return bytes.toHex().toUpper().toStdString();
+}
+
+QRgb IconColour(const QWidget& window) {
+    const QIcon icon = window.windowIcon();
+    if (icon.isNull() || icon.availableSizes().isEmpty()) return 0;
+    return icon.pixmap(icon.availableSizes().front()).toImage().pixel(0, 0);
+}
+
+TEST(FormIcon, IsTheWindowsIconAndAFormWithoutOneKeepsTheApplications) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        const std::string with_icon = "object Iconic: TForm\n  Width = 200\n  Height = 100\n  Icon.Data = {" +
+                                      Hex(IconFile(0xFFFF0000)) + "}\nend\n";
+        vcl::TForm iconic(nullptr, 0);
+        Read(iconic, with_icon.c_str());
+        iconic.Show();
+        vcl::TForm plain(nullptr, 0);
+        Read(plain, "object Plain: TForm\n  Width = 200\n  Height = 100\nend\n");
+        plain.Show();
+        QWidget& iconic_window = app_test::WidgetAt("Iconic");
+        QWidget& plain_window = app_test::WidgetAt("Plain");
+        ASSERT_TRUE(app_test::WaitUntil([&] { return iconic_window.isVisible() && plain_window.isVisible(); }))
+            << "the windows never showed";
+
+        EXPECT_EQ(IconColour(iconic_window), 0xFFFF0000u) << "the stored icon";
+        ASSERT_FALSE(QApplication::windowIcon().isNull());
+        EXPECT_EQ(plain_window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey())
+            << "a form without an icon shows the application's";
+
+        iconic.Icon()->SetData(IconFile(0xFF0000FF).toStdString());
+        EXPECT_EQ(IconColour(iconic_window), 0xFF0000FFu) << "an icon set by the program";
+        iconic.Icon()->SetData("");
+        EXPECT_EQ(iconic_window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey())
+            << "an icon cleared gives way to the application's";
+    });
+    EXPECT_EQ(status, 0);
+}
+
 }  // namespace

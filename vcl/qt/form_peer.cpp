@@ -16,6 +16,7 @@
 // raise are not taken for the user's. Where the window cannot have what the model asked (it
 // is held to the desktop), the model is told what it got, as after a resize by the user.
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -234,7 +235,8 @@ private:
     // The form's own icon, or the application's where it has none (or none that decoded).
     void ApplyIcon() {
         const TPictureImage* image = form_.Icon()->Graphic().Image();
-        if (!image && Widget()->testAttribute(Qt::WA_SetWindowIcon)) Widget()->setWindowIcon(QIcon());
+        // Qt cannot forget a window's own icon, so the application's is set in its place.
+        if (!image && Widget()->testAttribute(Qt::WA_SetWindowIcon)) Widget()->setWindowIcon(QApplication::windowIcon());
         if (image) Widget()->setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(*image, false))));
     }
 

@@ -301,7 +301,7 @@ void GraphicNodes::Changed(const TGraphicControl& graphic) {
 
 void GraphicNodes::Removed(const TGraphicControl& graphic) {
     order_stale_ = true;
-    if (const auto labelled = labelled_.find(static_cast<const TCustomLabel*>(&graphic)); labelled != labelled_.end()) {
+    if (const auto labelled = labelled_.find(&graphic); labelled != labelled_.end()) {
         if (labelled->second.peer) labelled->second.peer->SetAccessibleLabel({});
         labelled_.erase(labelled);
     }
@@ -321,6 +321,7 @@ void GraphicNodes::Removed(const TGraphicControl& graphic) {
 void GraphicNodes::UpdateLabelled(const TCustomLabel& label) {
     const TWinControl* target = label.FocusControl();
     Labelled& entry = labelled_[&label];
+    entry.label = &label;
     WidgetPeer* target_peer = target ? PeerOf(*target) : nullptr;
     if (entry.peer && entry.peer != target_peer) entry.peer->SetAccessibleLabel({});
     if (!target) {
@@ -339,8 +340,8 @@ QString GraphicNodes::AdoptLabelled(const TWinControl& control, WidgetPeer& peer
     for (auto& [label, entry] : labelled_) {
         if (entry.control != &control) continue;
         entry.peer = &peer;
-        const QString text = ToQString(label->DisplayText());
-        return label->ShowAccelChar() ? WithoutAccelerators(text) : text;
+        const QString text = ToQString(entry.label->DisplayText());
+        return entry.label->ShowAccelChar() ? WithoutAccelerators(text) : text;
     }
     return {};
 }

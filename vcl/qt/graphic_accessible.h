@@ -79,6 +79,7 @@ private:
     const std::vector<const TGraphicControl*>& Order();
 
     struct Labelled {
+        const TCustomLabel* label = nullptr;
         const TWinControl* control = nullptr;  // compared only: the label tells when it goes
         QPointer<WidgetPeer> peer;
     };
@@ -87,7 +88,7 @@ private:
     QWidget& client_;
     std::optional<QAccessible::Role> role_;
     std::unordered_map<const TGraphicControl*, std::unique_ptr<GraphicNode>> nodes_;
-    std::unordered_map<const TCustomLabel*, Labelled> labelled_;
+    std::unordered_map<const TGraphicControl*, Labelled> labelled_;
     std::vector<const TGraphicControl*> order_;
     bool order_stale_ = true;
     const TGraphicControl* removing_ = nullptr;
