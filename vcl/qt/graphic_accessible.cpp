@@ -220,6 +220,8 @@ void GraphicNode::Announce() {
 }
 
 QString WithoutAccelerators(const QString& text) {
+    // Most captions have none, and are read as they are.
+    if (!text.contains(u'&')) return text;
     QString plain;
     plain.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
