@@ -145,6 +145,36 @@ TEST(GraphicControls, ArePaintedUnderWindowedOnesAndTakeClicksAndAccelerators) {
     EXPECT_EQ(status, 0);
 }
 
+// A form's client area begins below its menu bar: a graphic control at the top is painted there,
+// and takes the presses that land there.
+TEST(GraphicControls, LieBelowTheFormsMenuBar) {
+    app_test::ProgramRun run;
+    const int status = run.WinMain([] {
+        const vcl::FormObject tree = vcl::ParseTextForm(
+            "object Viewed: TForm\n  Width = 300\n  Height = 200\n  Menu = Menu\n  Color = clWhite\n"
+            "  object Menu: TMainMenu\n    object File1: TMenuItem\n      Caption = '&File'\n    end\n  end\n"
+            "  object Dot: TShape\n    Left = 0\n    Top = 0\n    Width = 40\n    Height = 10\n"
+            "    Brush.Color = clRed\n    Pen.Style = psClear\n  end\n"
+            "  object Bold: TSpeedButton\n    Left = 50\n    Top = 0\n    GroupIndex = 1\n  end\n"
+            "end\n",
+            "menu.dfm");
+        const vcl::TDescriptionLayer layer{&tree, vcl::TFormSource::Text, "menu.dfm"};
+        vcl::TForm form(nullptr, 0);
+        vcl::ReadLeniently(form, {&layer, 1});
+        form.Show();
+        QWidget& window = app_test::WidgetAt("Viewed");
+        ASSERT_TRUE(app_test::WaitUntil([&] { return window.isVisible() && form.MenuBarHeight() > 0; }))
+            << "the menu bar never showed; its height " << form.MenuBarHeight();
+        const int bar = form.MenuBarHeight();
+        const QImage image = window.grab().toImage();
+        EXPECT_EQ(CountOf(image, QRect(0, bar, 40, 10), QColor(255, 0, 0)), 400) << "the shape below the bar";
+        auto& bold = *dynamic_cast<vcl::TSpeedButton*>(form.FindComponent("Bold"));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(bold.Left() + 5, bar + 5));
+        EXPECT_TRUE(bold.Down()) << "a click where the speed button shows";
+    });
+    EXPECT_EQ(status, 0);
+}
+
 }  // namespace
 
 namespace {

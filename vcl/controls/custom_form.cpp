@@ -44,6 +44,7 @@ TCustomForm::TCustomForm(TComponent* owner, int) : TScrollingWinControl(owner), 
     SetVisible(false);
     SetBounds(0, 0, 320, 240);
     SetParentFont(false);
+    icon_->OnChange = [this] { PeerChanged(TPeerChange::Icon); };
 }
 
 TCustomForm::~TCustomForm() {

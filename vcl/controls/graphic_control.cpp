@@ -8,6 +8,12 @@ constinit const TClassInfo TGraphicControl::ClassInfo{.Name = "TGraphicControl",
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
+// Leaves its parent while it is still a graphic control: the parent's display forgets it then,
+// and holds nothing of it once it is gone.
+TGraphicControl::~TGraphicControl() {
+    if (Parent()) Parent()->RemoveControl(this);
+}
+
 void TGraphicControl::MouseUp(bool inside) {
     if (inside) Click();
 }

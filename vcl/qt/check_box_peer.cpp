@@ -8,6 +8,7 @@
 #include "dispatch.h"
 #include "peers.h"
 #include "qt_convert.h"
+#include "radio_button_accessible.h"
 #include "vcl/check_box.h"
 
 namespace vcl::qt {
@@ -63,6 +64,7 @@ public:
         : WidgetPeer(radio, std::make_unique<QRadioButton>()), radio_(radio) {
         auto* button = static_cast<QRadioButton*>(Widget());
         button->setAutoExclusive(false);
+        InstallRadioButtonAccessibility();
         QObject::connect(button, &QRadioButton::clicked, this, [this] {
             const QPointer<QObject> alive(this);
             Dispatch([this] { radio_.SetChecked(true); });

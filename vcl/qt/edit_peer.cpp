@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dispatch.h"
+#include "graphic_accessible.h"
 #include "peers.h"
 #include "qt_convert.h"
 #include "vcl/edit.h"
@@ -73,8 +74,14 @@ private:
         const TBoundLabel& label = *labeled_->EditLabel();
         const TRect bounds = labeled_->LabelBounds();
         label_->setText(ToQString(label.Caption()));
+        // The edit is read by its label's caption, as a screen reader finds it beside it.
+        SetAccessibleLabel(WithoutAccelerators(ToQString(label.Caption())));
         label_->setFont(ToQFont(*label.Font()));
-        label_->setGeometry(ToQRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()));
+        // Beside the edit, so below a form's menu bar as the edit is.
+        QRect placed = ToQRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        if (const TWinControl* parent = edit_.Parent(); parent && parent->Peer())
+            placed.translate(PeerOf(*parent)->ClientOffset());
+        label_->setGeometry(placed);
         label_->setEnabled(labeled_->Enabled());
         label_->setVisible(labeled_->Visible() && label.Visible());
     }

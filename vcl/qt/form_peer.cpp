@@ -16,7 +16,9 @@
 // raise are not taken for the user's. Where the window cannot have what the model asked (it
 // is held to the desktop), the model is told what it got, as after a resize by the user.
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -26,6 +28,8 @@
 #include <QWindowStateChangeEvent>
 
 #include "dispatch.h"
+#include "graphic_accessible.h"
+#include "graphic_painters.h"
 #include "menu_display.h"
 #include "peers.h"
 #include "picture_display.h"
@@ -128,7 +132,7 @@ private:
 // widget among others.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
     auto* window = dynamic_cast<FormWidget*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+    return window ? new HostAccessible(window, QAccessible::Window) : nullptr;
 }
 
 class FormPeer final : public WidgetPeer {
@@ -137,7 +141,10 @@ public:
         : WidgetPeer(form, std::make_unique<FormWidget>(form)), form_(form), window_(static_cast<FormWidget&>(*Widget())) {
         // Set before the first show, the state is the one the window opens in.
         ApplyWindowState();
+        ApplyIcon();
     }
+
+    std::optional<QAccessible::Role> HostRole() const override { return QAccessible::Window; }
 
 protected:
     void ApplyBounds() override {
@@ -167,6 +174,7 @@ protected:
         if (change == TPeerChange::Bounds && menu_bar_) PlaceMenuBar();
         if (change == TPeerChange::Text) Widget()->setWindowTitle(ToQString(form_.Caption()));
         if (change == TPeerChange::WindowState && !window_.FollowingWindow()) ApplyWindowState();
+        if (change == TPeerChange::Icon) ApplyIcon();
         // A window the program shows is the one the user works in next.
         if (change == TPeerChange::Visible && form_.Visible()) Widget()->activateWindow();
     }
@@ -222,6 +230,14 @@ private:
     void ApplyWindowState() {
         const Qt::WindowStates states = ToWindowStates(form_.WindowState(), Widget()->windowState());
         if (states != Widget()->windowState()) window_.ApplyModel([&] { Widget()->setWindowState(states); });
+    }
+
+    // The form's own icon, or the application's where it has none (or none that decoded).
+    void ApplyIcon() {
+        const TPictureImage* image = form_.Icon()->Graphic().Image();
+        // Qt cannot forget a window's own icon, so the application's is set in its place.
+        if (!image && Widget()->testAttribute(Qt::WA_SetWindowIcon)) Widget()->setWindowIcon(QApplication::windowIcon());
+        if (image) Widget()->setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(*image, false))));
     }
 
     TCustomForm& form_;

@@ -10,18 +10,12 @@
 #include "graphic_painters.h"
 #include "qt_convert.h"
 #include "vcl/label.h"
+#include "widget_peer.h"
 
 namespace vcl::qt {
 
-namespace {
-
-QRect BoundsOf(const TControl& control) {
-    return ToQRect(control.Left(), control.Top(), control.Width(), control.Height());
-}
-
-}  // namespace
-
-GraphicHost::GraphicHost(TWinControl& control, QWidget& client) : control_(control), client_(client) {
+GraphicHost::GraphicHost(WidgetPeer& peer, QWidget& client)
+    : peer_(peer), control_(peer.Control()), client_(client), nodes_(peer, client, peer.HostRole()) {
     client_.installEventFilter(this);
 }
 
@@ -31,12 +25,24 @@ void GraphicHost::Changed(const TGraphicControl& graphic) {
     // The whole client area: the control may have moved, and where it was shows again.
     client_.update();
     UpdateAccelerator(graphic);
+    nodes_.Changed(graphic);
 }
 
 void GraphicHost::Removed(const TGraphicControl& graphic) {
     if (pressed_ == &graphic) pressed_ = nullptr;
     accelerators_.erase(&graphic);
+    nodes_.Removed(graphic);
     client_.update();
+}
+
+// Where a control lies in the client widget: below a form's menu bar.
+QRect GraphicHost::BoundsOf(const TControl& control) const {
+    return ToQRect(control.Left(), control.Top(), control.Width(), control.Height()).translated(peer_.ClientOffset());
+}
+
+TGraphicControl* GraphicHost::GraphicAt(QPoint at) const {
+    const QPoint inside = at - peer_.ClientOffset();
+    return control_.GraphicControlAt(inside.x(), inside.y());
 }
 
 void GraphicHost::UpdateAccelerator(const TGraphicControl& graphic) {
@@ -76,8 +82,7 @@ bool GraphicHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
         auto& mouse = *static_cast<QMouseEvent*>(event);
         if (mouse.button() != Qt::LeftButton) return false;
-        const QPoint at = mouse.position().toPoint();
-        TGraphicControl* hit = control_.GraphicControlAt(at.x(), at.y());
+        TGraphicControl* hit = GraphicAt(mouse.position().toPoint());
         if (!hit) return false;
         pressed_ = hit;
         Dispatch([hit] { hit->MouseDown(); });
@@ -85,7 +90,7 @@ bool GraphicHost::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::ToolTip: {
         auto& help = *static_cast<QHelpEvent*>(event);
-        TGraphicControl* hit = control_.GraphicControlAt(help.pos().x(), help.pos().y());
+        TGraphicControl* hit = GraphicAt(help.pos());
         if (!hit) return false;
         const std::string tip = hit->ShownHint();
         if (tip.empty()) {

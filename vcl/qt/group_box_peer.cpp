@@ -10,6 +10,7 @@
 #include "dispatch.h"
 #include "peers.h"
 #include "qt_convert.h"
+#include "radio_button_accessible.h"
 #include "vcl/group_box.h"
 
 namespace vcl::qt {
@@ -58,6 +59,7 @@ private:
             const int index = static_cast<int>(buttons_.size());
             auto* button = new QRadioButton(Widget());
             button->setAutoExclusive(false);
+            InstallRadioButtonAccessibility();
             QObject::connect(button, &QRadioButton::clicked, this, [this, index] {
                 const QPointer<QObject> alive(this);
                 Dispatch([&] { group_.ItemPicked(index); });

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "dispatch.h"
+#include "graphic_accessible.h"
 #include "peers.h"
 #include "vcl/scrolling_win_control.h"
 
@@ -119,13 +120,15 @@ private:
 // To assistive technology a frame is a pane that holds the controls inside it.
 QAccessibleInterface* ScrollingAccessible(const QString&, QObject* object) {
     auto* area = dynamic_cast<ScrollingWidget*>(object);
-    return area ? new QAccessibleWidget(area, QAccessible::Pane) : nullptr;
+    return area ? new HostAccessible(area, QAccessible::Pane) : nullptr;
 }
 
 class ScrollingPeer final : public WidgetPeer {
 public:
     explicit ScrollingPeer(TScrollingWinControl& control)
         : WidgetPeer(control, std::make_unique<ScrollingWidget>(control)) {}
+
+    std::optional<QAccessible::Role> HostRole() const override { return QAccessible::Pane; }
 
 protected:
     void Apply(TPeerChange change) override {

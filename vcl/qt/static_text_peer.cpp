@@ -46,6 +46,9 @@ public:
     }
 
 protected:
+    TCaptionMeaning CaptionMeaning() const override {
+        return text_.ShowAccelChar() ? TCaptionMeaning::AcceleratedTitle : TCaptionMeaning::Title;
+    }
     void Apply(TPeerChange change) override {
         QLabel& label = *Label();
         switch (change) {

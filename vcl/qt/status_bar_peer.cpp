@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "graphic_accessible.h"
 #include "peers.h"
 #include "qt_convert.h"
 #include "vcl/status_bar.h"
@@ -31,12 +32,23 @@ QFrame::Shadow ShadowOf(TStatusPanelBevel bevel) {
     return QFrame::Sunken;
 }
 
+class StatusBarWidget final : public QWidget {};
+
+// To assistive technology the bar is a status bar, whose panels are its labels.
+QAccessibleInterface* StatusBarAccessible(const QString&, QObject* object) {
+    auto* bar = dynamic_cast<StatusBarWidget*>(object);
+    return bar ? new HostAccessible(bar, QAccessible::StatusBar) : nullptr;
+}
+
 class StatusBarPeer final : public WidgetPeer {
 public:
-    explicit StatusBarPeer(TStatusBar& bar) : WidgetPeer(bar, std::make_unique<QWidget>()), bar_(bar) {
+    explicit StatusBarPeer(TStatusBar& bar) : WidgetPeer(bar, std::make_unique<StatusBarWidget>()), bar_(bar) {
         Widget()->setAutoFillBackground(true);
         Widget()->setFocusPolicy(Qt::NoFocus);
+        InstallAccessibleFactory(StatusBarAccessible);
     }
+
+    std::optional<QAccessible::Role> HostRole() const override { return QAccessible::StatusBar; }
 
 protected:
     void Apply(TPeerChange change) override {

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <optional>
 #include <utility>
@@ -12,6 +18,7 @@
 #include <cassert>
 
 #include "dispatch.h"
+#include "graphic_accessible.h"
 #include "menu_display.h"
 #include "qt_convert.h"
 #include "vcl/form.h"
@@ -115,6 +122,7 @@ WidgetPeer::~WidgetPeer() {
 void WidgetPeer::Initialize() {
     // Every part of the state, in an order where each finds what it relies on; the stacking
     // and Visible come last, and Focus is no state but a request.
+    AdoptAccessibleLabel();
     for (TPeerChange change : {TPeerChange::Font, TPeerChange::Color, TPeerChange::Text, TPeerChange::Enabled,
                                TPeerChange::ReadOnly, TPeerChange::WordWrap, TPeerChange::WantTabs,
                                TPeerChange::WantReturns, TPeerChange::Bounds, TPeerChange::ScrollBars,
@@ -162,10 +170,52 @@ void WidgetPeer::Changed(TPeerChange change) {
 void WidgetPeer::Apply(TPeerChange) {}
 
 void WidgetPeer::ApplyAccessibleName() {
-    // What a screen reader says on reaching the control: its caption, or else its name, as a
-    // frame or a memo has no caption of its own.
+    // What a screen reader says on reaching the control: the label that names it, or its
+    // caption as the user reads it, or else its name, as a frame or a memo has no caption; an
+    // edit's caption is its text, which is read as its value.
     const std::string& caption = control_.Caption();
-    widget_->setAccessibleName(ToQString(caption.empty() ? control_.Name() : caption));
+    const TCaptionMeaning meaning = CaptionMeaning();
+    QString name = accessible_label_;
+    if (name.isEmpty() && (caption.empty() || meaning == TCaptionMeaning::Value)) name = ToQString(control_.Name());
+    if (name.isEmpty())
+        name = meaning == TCaptionMeaning::AcceleratedTitle ? WithoutAccelerators(ToQString(caption)) : ToQString(caption);
+    if (name != widget_->accessibleName()) widget_->setAccessibleName(name);
+}
+
+void WidgetPeer::SetAccessibleLabel(const QString& text) {
+    if (text == accessible_label_) return;
+    accessible_label_ = text;
+    ApplyAccessibleName();
+}
+
+void WidgetPeer::AdoptAccessibleLabel() {
+    // A label names the control it focuses; it was told of this peer only if the peer was
+    // there before it, so the peer asks the labels around it.
+    for (const TWinControl* parent = control_.Parent(); parent && parent->Peer(); parent = parent->Parent()) {
+        GraphicHost* graphics = PeerOf(*parent)->Graphics();
+        if (!graphics) continue;
+        accessible_label_ = graphics->Nodes().AdoptLabelled(control_, *this);
+        if (!accessible_label_.isEmpty()) return;
+    }
+}
+
+TCaptionMeaning WidgetPeer::CaptionMeaning() const {
+    // Buttons and group boxes underline their accelerators; the widgets that edit a text show
+    // it as their caption; a window's title or a panel's text shows every '&'.
+    const QWidget* widget = widget_.get();
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget))
+        return TCaptionMeaning::AcceleratedTitle;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+        qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget))
+        return TCaptionMeaning::Value;
+    return TCaptionMeaning::Title;
+}
+
+std::optional<QAccessible::Role> WidgetPeer::HostRole() const {
+    // As Qt reads these widgets; any other kind keeps Qt's own interface (an edit's text).
+    if (qobject_cast<const QGroupBox*>(widget_.get())) return QAccessible::Grouping;
+    if (widget_->metaObject() == &QWidget::staticMetaObject) return QAccessible::Client;
+    return std::nullopt;
 }
 
 void WidgetPeer::ApplyBounds() {
@@ -222,7 +272,7 @@ void WidgetPeer::StackNewChild(QWidget& child, const TWinControl* above) {
 }
 
 void WidgetPeer::GraphicChanged(const TGraphicControl& graphic) {
-    if (!graphics_) graphics_ = std::make_unique<GraphicHost>(control_, *ClientWidget());
+    if (!graphics_) graphics_ = std::make_unique<GraphicHost>(*this, *ClientWidget());
     graphics_->Changed(graphic);
 }
 

@@ -25,12 +25,15 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "graphic_host.h"
 #include "vcl/control_peer.h"
 #include "vcl/win_control.h"
 
 namespace vcl::qt {
+
+enum class TCaptionMeaning { Title, AcceleratedTitle, Value };
 
 class WidgetPeer : public TControlPeer, public QObject {
 public:
@@ -48,6 +51,14 @@ public:
     // form's menu bar.
     virtual QWidget* ClientWidget() const noexcept { return widget_.get(); }
     virtual QPoint ClientOffset() const noexcept { return {}; }
+    // What the widget reads as to assistive technology when it lists the graphic controls
+    // inside; nothing if it keeps an interface of its own kind, which lists none.
+    virtual std::optional<QAccessible::Role> HostRole() const;
+    // The text of the label whose FocusControl this is, the name a screen reader reads for it;
+    // an empty text when no label names it.
+    void SetAccessibleLabel(const QString& text);
+    // nullptr until a graphic control comes inside.
+    GraphicHost* Graphics() const noexcept { return graphics_.get(); }
 
 protected:
     WidgetPeer(TWinControl& control, std::unique_ptr<QWidget> widget);
@@ -60,6 +71,9 @@ protected:
     QPalette ControlPalette() const;
     // Sets `palette` unless the widget shows it already.
     void UsePalette(const QPalette& palette);
+    // How the caption is read: '&' marking an accelerator is not read aloud, and an edited
+    // text is the control's value, not its name.
+    virtual TCaptionMeaning CaptionMeaning() const;
     // Stacks the children's widgets as the model orders them, bottom first.
     virtual void Restack();
     // Stacks a child's new widget under `above`'s (nullptr: it is on top already, as a widget
@@ -74,11 +88,13 @@ protected:
 
 private:
     void ApplyAccessibleName();
+    void AdoptAccessibleLabel();
     // Hands a key the window handles for its focused control to the model; true if it used it.
     bool OfferDialogKey(QKeyEvent& event);
 
     TWinControl& control_;
     std::unique_ptr<QWidget> widget_;
+    QString accessible_label_;
     QPointer<QWidget> alive_;  // empty if something else deleted the widget
     // Made with the first graphic control inside; goes before the widget it watches.
     std::unique_ptr<GraphicHost> graphics_;

@@ -71,6 +71,7 @@ enum class TPeerChange {
     Cursor,
     Items,        // a list the control shows: a page control's tabs, a status bar's panels
     Value,        // a position or a range: a progress bar's, a track bar's
+    Icon,         // a form's icon
 };
 
 class TControlPeer {

@@ -15,6 +15,7 @@ class TGraphicControl : public TControl {
 
 public:
     explicit TGraphicControl(TComponent* owner);
+    ~TGraphicControl() override;
 
     virtual TGraphicKind Kind() const noexcept = 0;
 

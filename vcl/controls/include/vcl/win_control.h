@@ -134,6 +134,7 @@ protected:
 
 private:
     friend class TControl;
+    friend class TGraphicControl;  // leaves its parent while it is still one
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void UpdateTabOrder(int tab_order);
