@@ -21,3 +21,6 @@ framehost_unit_test(test_standard_controls SOURCES test_standard_controls.cpp
 framehost_unit_test(test_comctrls SOURCES test_comctrls.cpp LIBRARIES vcl_controls framehost_no_resources)
 # Menus: the stored tree, clicks, a form's menu bar, popup menus.
 framehost_unit_test(test_menus SOURCES test_menus.cpp LIBRARIES vcl_controls framehost_no_resources)
+# What every component and control stores beside its own class's properties.
+framehost_unit_test(test_common_properties SOURCES test_common_properties.cpp
+                    LIBRARIES vcl_controls framehost_no_resources)
