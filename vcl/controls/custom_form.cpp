@@ -60,7 +60,9 @@ TCustomForm::TCustomForm(TComponent* owner, int) : TScrollingWinControl(owner), 
 }
 
 TCustomForm::~TCustomForm() {
-    SetActiveControl(nullptr);
+    // Quietly: the derived form, whose methods the handlers are, is gone already.
+    if (active_control_) active_control_->RemoveFreeNotification(this);
+    active_control_ = nullptr;
     SetMenu(nullptr);
 }
 
