@@ -61,6 +61,8 @@ constexpr char Description[] =
     "    object Header: TPanel\n      Height = 30\n      Align = alTop\n      AlignWithMargins = True\n"
     "      Margins.Left = 5\n      BevelOuter = bvNone\n    end\n"
     "    object Body: TPanel\n      Align = alClient\n      BevelOuter = bvNone\n    end\n"
+    "    object Note: TLabel\n      Left = 0\n      Top = 0\n      Caption = 'Note'\n"
+    "      OnDblClick = DoubleClicked\n    end\n"
     "  end\n"
     "  object First: TEdit\n    Left = 310\n    Top = 10\n    Width = 80\n    TabOrder = 1\n"
     "    OnEnter = Entered\n    OnExit = Exited\n  end\n"
@@ -111,6 +113,9 @@ TEST(CommonEvents, TheBindingFiresResizeDoubleClickAndFocusEvents) {
         form.log.clear();
         QTest::mouseDClick(&box, Qt::LeftButton, {}, QPoint(5, 150));
         EXPECT_EQ(form.Seen(), "[double click Box] ");
+        form.log.clear();
+        QTest::mouseDClick(&box, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(form.Seen(), "[double click Note] ") << "the label's, where it lies in the panel";
 
         window.activateWindow();
         ASSERT_TRUE(app_test::WaitUntil([&] { return QApplication::activeWindow() == &window; }))

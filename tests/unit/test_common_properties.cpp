@@ -106,6 +106,11 @@ TEST(CommonProperties, EachClassTakesWhatItsAncestorsPublish) {
              return kept.BevelEdges == (1u << vcl::beBottom) && kept.BevelInner == vcl::TBevelCut::bvNone &&
                     kept.BevelKind == vcl::TBevelKind::bkFlat && kept.BevelWidth == 2;
          }},
+        {"object R: TRadioGroup\n  ParentBackground = False\n  BorderWidth = 4\nend", "R",
+         [](const vcl::TComponent& c) {
+             const auto& kept = As<vcl::TControl>(c).KeptStyle();
+             return !kept.ParentBackground && kept.BorderWidth == 4;
+         }},
         {"object P: TPanel\n  BevelInner = bvLowered\n  BevelEdges = [beLeft]\nend", "P",
          [](const vcl::TComponent& c) {
              // The panel's own bevel is its own property; the edges are every windowed control's.

@@ -63,6 +63,7 @@ constexpr TPropertyInfo WinControlProperties[] = {
     EnumProperty<&TWinControl::SetBevelOuter>("BevelOuter", BevelCutIdents),
     EnumProperty<&TWinControl::SetBevelKind>("BevelKind", BevelKindIdents),
     IntegerProperty<&TWinControl::SetBevelWidth>("BevelWidth", {}, {1, INT_MAX}),
+    BooleanProperty<&TWinControl::SetParentBackground>("ParentBackground"),
 };
 
 TPeerFactory* installed_factory = nullptr;

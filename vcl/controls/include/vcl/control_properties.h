@@ -200,6 +200,7 @@ struct TKeptStyleValues {
     TBevelCut BevelOuter = TBevelCut::bvLowered;
     TBevelKind BevelKind = TBevelKind::bkNone;
     int BevelWidth = 1;
+    bool ParentBackground = true;
 };
 
 }  // namespace vcl

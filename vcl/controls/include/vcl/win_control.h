@@ -103,6 +103,7 @@ public:
     void SetBevelOuter(TBevelCut value) { KeptStyleValues().BevelOuter = value; }
     void SetBevelKind(TBevelKind value) { KeptStyleValues().BevelKind = value; }
     void SetBevelWidth(int value) { KeptStyleValues().BevelWidth = value; }
+    void SetParentBackground(bool value) { KeptStyleValues().ParentBackground = value; }
 
     // The space inside the control that its aligned children keep off its edges.
     TPadding* Padding() const;
