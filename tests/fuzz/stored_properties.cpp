@@ -24,6 +24,8 @@ std::vector<const vcl::TClassInfo*> Lineage(const vcl::TClassInfo& info) {
 void CollectProperties(vcl::TPersistent& instance, const std::string& prefix, std::vector<TStoredProperty>& into) {
     for (const vcl::TClassInfo* info : Lineage(instance.ClassType()))
         for (const vcl::TPropertyInfo& property : info->Properties) {
+            // Overridden further down, or not published by the instance's class.
+            if (instance.ClassType().FindProperty(property.Name) != &property) continue;
             const std::string name = prefix + std::string(property.Name);
             if (property.Kind == vcl::TPropertyKind::Object) {
                 if (vcl::TPersistent* sub_object = property.SubObject(instance))

@@ -23,3 +23,7 @@ framehost_unit_test(test_comctrls SOURCES test_comctrls.cpp LIBRARIES vcl_contro
 framehost_unit_test(test_menus SOURCES test_menus.cpp LIBRARIES vcl_controls framehost_no_resources)
 framehost_unit_test(test_own_properties SOURCES test_own_properties.cpp test_glyph_placement.cpp
                     LIBRARIES vcl_controls framehost_no_resources)
+
+# What every component and control stores beside its own class's properties.
+framehost_unit_test(test_common_properties SOURCES test_common_properties.cpp
+                    LIBRARIES vcl_controls framehost_no_resources)

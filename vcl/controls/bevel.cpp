@@ -26,12 +26,37 @@ constexpr TPropertyInfo BevelProperties[] = {
     EnumProperty<&TBevel::SetStyle>("Style", BevelStyles),
 };
 
+// A bevel publishes OnGesture alone of the events every control stores.
+constexpr std::string_view BevelUnpublished[] = {
+    "OnDblClick",
+    "OnMouseDown",
+    "OnMouseUp",
+    "OnMouseMove",
+    "OnMouseEnter",
+    "OnMouseLeave",
+    "OnMouseActivate",
+    "OnMouseWheel",
+    "OnMouseWheelDown",
+    "OnMouseWheelUp",
+    "OnContextPopup",
+    "OnDragDrop",
+    "OnDragOver",
+    "OnStartDrag",
+    "OnEndDrag",
+    "OnStartDock",
+    "OnEndDock",
+    "OnResize",
+    "OnCanResize",
+    "OnConstrainedResize",
+};
+
 }  // namespace
 
 constinit const TClassInfo TBevel::ClassInfo{.Name = "TBevel",
                                              .Parent = &TGraphicControl::ClassInfo,
                                              .Create = CreateInstance<TBevel>,
-                                             .Properties = BevelProperties};
+                                             .Properties = BevelProperties,
+                                             .Unpublished = BevelUnpublished};
 
 TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 50, 50); }
 

@@ -47,6 +47,36 @@ constexpr TPropertyInfo ControlProperties[] = {
     IntegerProperty<&TControl::SetExplicitTop>("ExplicitTop"),
     IntegerProperty<&TControl::SetExplicitWidth>("ExplicitWidth"),
     IntegerProperty<&TControl::SetExplicitHeight>("ExplicitHeight"),
+    // The standard events (control_events.h); OnClick is each class's own.
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnDblClick>>("OnDblClick"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseDown>>("OnMouseDown"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseUp>>("OnMouseUp"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseMove>>("OnMouseMove"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseEnter>>("OnMouseEnter"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseLeave>>("OnMouseLeave"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseActivate>>("OnMouseActivate"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseWheel>>("OnMouseWheel"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseWheelDown>>("OnMouseWheelDown"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnMouseWheelUp>>("OnMouseWheelUp"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnContextPopup>>("OnContextPopup"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnDragDrop>>("OnDragDrop"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnDragOver>>("OnDragOver"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnStartDrag>>("OnStartDrag"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnEndDrag>>("OnEndDrag"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnStartDock>>("OnStartDock"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnEndDock>>("OnEndDock"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnResize>>("OnResize"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnCanResize>>("OnCanResize"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnConstrainedResize>>("OnConstrainedResize"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnGesture>>("OnGesture"),
+    ObjectProperty<&TControl::Margins>("Margins"),
+    BooleanProperty<&TControl::SetAlignWithMargins>("AlignWithMargins"),
+    ReferenceProperty<&TControl::SetCustomHintName>("CustomHint"),
+    BooleanProperty<&TControl::SetParentCustomHint>("ParentCustomHint"),
+    SetProperty<&TControl::SetStyleElements>("StyleElements", StyleElementIdents),
+    StringProperty<&TControl::SetStyleName>("StyleName"),
+    ObjectProperty<&TControl::Touch>("Touch"),
+    ReferenceProperty<&TControl::SetActionName>("Action"),
 };
 
 constexpr TPropertyInfo SizeConstraintsProperties[] = {
@@ -56,7 +86,48 @@ constexpr TPropertyInfo SizeConstraintsProperties[] = {
     IntegerProperty<&TSizeConstraints::SetMinWidth>("MinWidth", {}, {0, INT_MAX}),
 };
 
+constexpr TPropertyInfo MarginsProperties[] = {
+    IntegerProperty<&TMargins::SetLeft>("Left", {}, {0, INT_MAX}),
+    IntegerProperty<&TMargins::SetTop>("Top", {}, {0, INT_MAX}),
+    IntegerProperty<&TMargins::SetRight>("Right", {}, {0, INT_MAX}),
+    IntegerProperty<&TMargins::SetBottom>("Bottom", {}, {0, INT_MAX}),
+};
+
+constexpr TIdentEntry InteractiveGestureIdents[] = {
+    {"igZoom", 0}, {"igPan", 1}, {"igRotate", 2}, {"igTwoFingerTap", 3}, {"igPressAndTap", 4},
+};
+constexpr TIdentEntry InteractiveGestureOptionIdents[] = {
+    {"igoPanSingleFingerHorizontal", 0}, {"igoPanSingleFingerVertical", 1}, {"igoPanInertia", 2},
+    {"igoPanGutter", 3},                 {"igoParentPassthrough", 4},
+};
+constexpr TIdentEntry TabletOptionIdents[] = {
+    {"toPressAndHold", 0},    {"toPenTapFeedback", 1}, {"toPenBarrelFeedback", 2},
+    {"toTouchUIForceOn", 3},  {"toTouchUIForceOff", 4}, {"toTouchSwitch", 5},
+    {"toFlicks", 6},          {"toSmoothScrolling", 7}, {"toFlickFallbackKeys", 8},
+};
+
+constexpr TPropertyInfo TouchManagerProperties[] = {
+    ReferenceProperty<&TTouchManager::SetGestureManagerName>("GestureManager"),
+    SetProperty<&TTouchManager::SetInteractiveGestures>("InteractiveGestures", InteractiveGestureIdents),
+    SetProperty<&TTouchManager::SetInteractiveGestureOptions>("InteractiveGestureOptions",
+                                                               InteractiveGestureOptionIdents),
+    BooleanProperty<&TTouchManager::SetParentTabletOptions>("ParentTabletOptions"),
+    SetProperty<&TTouchManager::SetTabletOptions>("TabletOptions", TabletOptionIdents),
+};
+
 }  // namespace
+
+constinit const TClassInfo TMargins::ClassInfo{
+    .Name = "TMargins", .Parent = &TPersistent::ClassInfo, .Properties = MarginsProperties};
+constinit const TClassInfo TPadding::ClassInfo{.Name = "TPadding", .Parent = &TMargins::ClassInfo};
+constinit const TClassInfo TTouchManager::ClassInfo{
+    .Name = "TTouchManager", .Parent = &TPersistent::ClassInfo, .Properties = TouchManagerProperties};
+
+void TMargins::Set(int& side, int value) {
+    if (side == value) return;
+    side = value;
+    if (OnChange) OnChange();
+}
 
 constinit const TClassInfo TControl::ClassInfo{
     .Name = "TControl", .Parent = &TComponent::ClassInfo, .Properties = ControlProperties};
@@ -158,6 +229,7 @@ void TControl::SetVisible(bool visible) {
     VisibleChanged();
     PeerChanged(TPeerChange::Visible);
     RequestAlign();
+    VisibleChangeDone();
 }
 
 void TControl::VisibleChanged() {}
@@ -232,6 +304,62 @@ void TControl::SetColorDefault(TColor color, bool parent_color) noexcept {
 
 void TControl::Click() {
     if (on_click_) on_click_(this);
+}
+
+// --- the standard events ---------------------------------------------------------------------
+
+TNotifyEvent TControl::Event(TControlEvent event) const noexcept {
+    return events_ ? (*events_)[static_cast<std::size_t>(event)] : TNotifyEvent{};
+}
+
+void TControl::SetEvent(TControlEvent event, TNotifyEvent handler) {
+    if (!events_) {
+        if (!handler) return;
+        events_ = std::make_unique<TControlEventHandlers>();
+    }
+    (*events_)[static_cast<std::size_t>(event)] = handler;
+}
+
+void TControl::FireEvent(TControlEvent event) {
+    if (const TNotifyEvent handler = Event(event)) handler(this);
+}
+
+void TControl::DblClick() { FireEvent(TControlEvent::OnDblClick); }
+
+void TControl::Resize() { FireEvent(TControlEvent::OnResize); }
+
+// --- margins and what is kept ----------------------------------------------------------------
+
+TMargins* TControl::Margins() const {
+    if (!margins_) {
+        margins_ = std::make_unique<TMargins>();
+        // Only an aligned control that keeps its margins moves when they change.
+        margins_->OnChange = [this] {
+            if (align_with_margins_) const_cast<TControl*>(this)->RequestAlign();
+        };
+    }
+    return margins_.get();
+}
+
+void TControl::SetAlignWithMargins(bool value) {
+    if (value == align_with_margins_) return;
+    align_with_margins_ = value;
+    RequestAlign();
+}
+
+TTouchManager* TControl::Touch() const {
+    if (!touch_) touch_ = std::make_unique<TTouchManager>();
+    return touch_.get();
+}
+
+const TKeptStyleValues& TControl::KeptStyle() const {
+    static const TKeptStyleValues defaults;
+    return kept_style_ ? *kept_style_ : defaults;
+}
+
+TKeptStyleValues& TControl::KeptStyleValues() {
+    if (!kept_style_) kept_style_ = std::make_unique<TKeptStyleValues>();
+    return *kept_style_;
 }
 
 void TControl::BringToFront() {

@@ -30,6 +30,19 @@ constexpr TPropertyInfo FormProperties[] = {
     ObjectProperty<&TCustomForm::Icon>("Icon"),
     // menus
     ReferenceProperty<&TCustomForm::SetMenuName>("Menu"),
+    // The form's own events (control_events.h); it publishes every standard event of a control.
+    EventProperty<&TControl::SetOnClick>("OnClick"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnShow>>("OnShow"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnHide>>("OnHide"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnActivate>>("OnActivate"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnDeactivate>>("OnDeactivate"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnClose>>("OnClose"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnCloseQuery>>("OnCloseQuery"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnPaint>>("OnPaint"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnShortCut>>("OnShortCut"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnHelp>>("OnHelp"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnAfterMonitorDpiChanged>>("OnAfterMonitorDpiChanged"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnBeforeMonitorDpiChanged>>("OnBeforeMonitorDpiChanged"),
 };
 
 }  // namespace
@@ -48,7 +61,9 @@ TCustomForm::TCustomForm(TComponent* owner, int) : TScrollingWinControl(owner), 
 }
 
 TCustomForm::~TCustomForm() {
-    SetActiveControl(nullptr);
+    // Quietly: the derived form, whose methods the handlers are, is gone already.
+    if (active_control_) active_control_->RemoveFreeNotification(this);
+    active_control_ = nullptr;
     SetMenu(nullptr);
 }
 
@@ -98,16 +113,36 @@ void TCustomForm::SetWindowState(TWindowState state) {
 
 void TCustomForm::SetActiveControl(TWinControl* control, TFocusMove move) {
     if (control == active_control_) return;
-    if (active_control_) active_control_->RemoveFreeNotification(this);
+    TWinControl* left = active_control_;
+    if (left) left->RemoveFreeNotification(this);
     active_control_ = control;
     focus_move_ = move;
-    if (!control) return;
-    control->FreeNotification(this);
+    if (control) control->FreeNotification(this);
+    // The control the focus leaves hears of it first. A handler may destroy either control
+    // or move the focus on: the free notification empties active_control_, so each step
+    // asks again whether its control still has the focus.
+    if (left && FiresFocusEvents(*left)) left->DoExit();
+    if (!control || control != active_control_) return;
+    if (FiresFocusEvents(*control)) {
+        control->DoEnter();
+        if (control != active_control_) return;
+    }
     // A control that takes the focus inside a scrolling container is scrolled into view.
     for (TControl* child = control; child->Parent() && child->Parent() != this; child = child->Parent())
         if (auto* scrolling = dynamic_cast<TScrollingWinControl*>(child->Parent()); scrolling && scrolling->AutoScroll())
             scrolling->ScrollInView(child);
     if (TControlPeer* peer = control->Peer()) peer->Changed(TPeerChange::Focus);
+}
+
+bool TCustomForm::FiresFocusEvents(const TWinControl& control) const noexcept {
+    constexpr TComponentState quiet = csReading | csLoading | csDestroying;
+    return !(ComponentState() & quiet) && !(control.ComponentState() & quiet);
+}
+
+void TCustomForm::VisibleChangeDone() {
+    TScrollingWinControl::VisibleChangeDone();
+    if (ComponentState() & (csReading | csLoading | csDestroying)) return;
+    FireEvent(Visible() ? TControlEvent::OnShow : TControlEvent::OnHide);
 }
 
 void TCustomForm::SelectNext(bool forward) {

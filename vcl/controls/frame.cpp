@@ -1,8 +1,19 @@
 #include "vcl/frame.h"
 
+#include "vcl/class_table_builders.h"
+
 namespace vcl {
 
-constinit const TClassInfo TCustomFrame::ClassInfo{.Name = "TCustomFrame", .Parent = &TScrollingWinControl::ClassInfo};
+namespace {
+
+constexpr TPropertyInfo FrameProperties[] = {
+    EventProperty<&TControl::SetOnClick>("OnClick"),
+};
+
+}  // namespace
+
+constinit const TClassInfo TCustomFrame::ClassInfo{
+    .Name = "TCustomFrame", .Parent = &TScrollingWinControl::ClassInfo, .Properties = FrameProperties};
 constinit const TClassInfo TFrame::ClassInfo{.Name = "TFrame", .Parent = &TCustomFrame::ClassInfo};
 
 TCustomFrame::TCustomFrame(TComponent* owner) : TScrollingWinControl(owner) {

@@ -44,6 +44,26 @@ constexpr TPropertyInfo WinControlProperties[] = {
     BooleanProperty<&TWinControl::SetDockSite>("DockSite"),
     StringProperty<&TWinControl::SetImeName>("ImeName"),
     IntegerProperty<&TWinControl::SetImeMode>("ImeMode", ImeModes, {0, 11}),
+    // The standard events of windowed controls (control_events.h).
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnEnter>>("OnEnter"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnExit>>("OnExit"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnKeyDown>>("OnKeyDown"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnKeyPress>>("OnKeyPress"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnKeyUp>>("OnKeyUp"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnDockDrop>>("OnDockDrop"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnDockOver>>("OnDockOver"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnUnDock>>("OnUnDock"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnGetSiteInfo>>("OnGetSiteInfo"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnAlignInsertBefore>>("OnAlignInsertBefore"),
+    EventProperty<&TControl::SetStoredEvent<TControlEvent::OnAlignPosition>>("OnAlignPosition"),
+    ObjectProperty<&TWinControl::Padding>("Padding"),
+    IntegerProperty<&TWinControl::SetBorderWidth>("BorderWidth", {}, {0, INT_MAX}),
+    SetProperty<&TWinControl::SetBevelEdges>("BevelEdges", BevelEdgeIdents),
+    EnumProperty<&TWinControl::SetBevelInner>("BevelInner", BevelCutIdents),
+    EnumProperty<&TWinControl::SetBevelOuter>("BevelOuter", BevelCutIdents),
+    EnumProperty<&TWinControl::SetBevelKind>("BevelKind", BevelKindIdents),
+    IntegerProperty<&TWinControl::SetBevelWidth>("BevelWidth", {}, {1, INT_MAX}),
+    BooleanProperty<&TWinControl::SetParentBackground>("ParentBackground"),
 };
 
 TPeerFactory* installed_factory = nullptr;
@@ -216,6 +236,14 @@ TTextExtent TWinControl::AnchorReferenceSize() const {
 
 void TWinControl::SetDesignSize(TTextExtent size) { design_size_ = size; }
 
+TPadding* TWinControl::Padding() const {
+    if (!padding_) {
+        padding_ = std::make_unique<TPadding>();
+        padding_->OnChange = [this] { const_cast<TWinControl*>(this)->Realign(); };
+    }
+    return padding_.get();
+}
+
 void TWinControl::Loaded() {
     TControl::Loaded();
     FixupTabList();
@@ -255,10 +283,27 @@ void TWinControl::ClientAreaChanged() {
         Realign();
 }
 
+namespace {
+
+// The margins an aligned control keeps free around it; none unless AlignWithMargins holds.
+TRect MarginsOf(const TControl& control) {
+    if (!control.AlignWithMargins()) return {};
+    const TMargins& margins = *control.Margins();
+    return {margins.Left(), margins.Top(), margins.Right(), margins.Bottom()};
+}
+
+}  // namespace
+
 void TWinControl::AlignControls(TRect rect) {
     if (AlignDisabled()) return;
     const TScopedValue aligning(aligning_, true);
     const TRect client = rect;
+    if (padding_) {
+        rect.Left = SaturatingAdd(rect.Left, padding_->Left());
+        rect.Top = SaturatingAdd(rect.Top, padding_->Top());
+        rect.Right = SaturatingSub(rect.Right, padding_->Right());
+        rect.Bottom = SaturatingSub(rect.Bottom, padding_->Bottom());
+    }
     std::vector<TControl*> aligned;
     for (TAlign align : AlignOrder) {
         aligned.clear();
@@ -267,27 +312,38 @@ void TWinControl::AlignControls(TRect rect) {
         std::stable_sort(aligned.begin(), aligned.end(),
                          [align](const TControl* a, const TControl* b) { return PlacedBefore(a, b, align); });
         for (TControl* control : aligned) {
+            // The control takes its size and its margins from the space left, and is placed
+            // inside its margins.
+            const TRect margin = MarginsOf(*control);
             const int width = control->Width();
             const int height = control->Height();
+            const int across = SaturatingSub(rect.Width(), SaturatingAdd(margin.Left, margin.Right));
+            const int down = SaturatingSub(rect.Height(), SaturatingAdd(margin.Top, margin.Bottom));
+            const int taken_down = SaturatingAdd(height, SaturatingAdd(margin.Top, margin.Bottom));
+            const int taken_across = SaturatingAdd(width, SaturatingAdd(margin.Left, margin.Right));
+            const int inner_left = SaturatingAdd(rect.Left, margin.Left);
+            const int inner_top = SaturatingAdd(rect.Top, margin.Top);
             switch (align) {
             case TAlign::alTop:
-                control->SetBounds(rect.Left, rect.Top, rect.Width(), height);
-                rect.Top = SaturatingAdd(rect.Top, height);
+                control->SetBounds(inner_left, inner_top, across, height);
+                rect.Top = SaturatingAdd(rect.Top, taken_down);
                 break;
             case TAlign::alBottom:
-                control->SetBounds(rect.Left, SaturatingSub(rect.Bottom, height), rect.Width(), height);
-                rect.Bottom = SaturatingSub(rect.Bottom, height);
+                control->SetBounds(inner_left, SaturatingSub(SaturatingSub(rect.Bottom, margin.Bottom), height), across,
+                                   height);
+                rect.Bottom = SaturatingSub(rect.Bottom, taken_down);
                 break;
             case TAlign::alLeft:
-                control->SetBounds(rect.Left, rect.Top, width, rect.Height());
-                rect.Left = SaturatingAdd(rect.Left, width);
+                control->SetBounds(inner_left, inner_top, width, down);
+                rect.Left = SaturatingAdd(rect.Left, taken_across);
                 break;
             case TAlign::alRight:
-                control->SetBounds(SaturatingSub(rect.Right, width), rect.Top, width, rect.Height());
-                rect.Right = SaturatingSub(rect.Right, width);
+                control->SetBounds(SaturatingSub(SaturatingSub(rect.Right, margin.Right), width), inner_top, width,
+                                   down);
+                rect.Right = SaturatingSub(rect.Right, taken_across);
                 break;
             default:
-                control->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+                control->SetBounds(inner_left, inner_top, across, down);
                 break;
             }
         }

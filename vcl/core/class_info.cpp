@@ -43,6 +43,8 @@ const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const noexc
     for (const TClassInfo* info = this; info; info = info->Parent) {
         for (const TPropertyInfo& entry : info->Properties)
             if (SameText(entry.Name, name)) return &entry;
+        for (std::string_view hidden : info->Unpublished)
+            if (SameText(hidden, name)) return nullptr;
         if (info->PropertyLookup == TPropertyLookup::OwnOnly) break;
     }
     return nullptr;

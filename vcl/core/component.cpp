@@ -12,8 +12,18 @@
 
 namespace vcl {
 
-constinit const TClassInfo TComponent::ClassInfo{
-    .Name = "TComponent", .Parent = &TPersistent::ClassInfo, .Create = CreateInstance<TComponent>};
+namespace {
+
+constexpr TPropertyInfo ComponentProperties[] = {
+    IntegerProperty<&TComponent::SetTag>("Tag"),
+};
+
+}  // namespace
+
+constinit const TClassInfo TComponent::ClassInfo{.Name = "TComponent",
+                                                 .Parent = &TPersistent::ClassInfo,
+                                                 .Create = CreateInstance<TComponent>,
+                                                 .Properties = ComponentProperties};
 
 bool IsValidIdent(std::string_view name) noexcept { return IsIdentifier(name); }
 

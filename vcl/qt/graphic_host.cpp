@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 #include "dispatch.h"
@@ -85,7 +86,12 @@ bool GraphicHost::eventFilter(QObject* watched, QEvent* event) {
         TGraphicControl* hit = GraphicAt(mouse.position().toPoint());
         if (!hit) return false;
         pressed_ = hit;
+        const QPointer<QObject> alive = watched;
         Dispatch([hit] { hit->MouseDown(); });
+        // The second press of a double click is its OnDblClick too, unless the press took the
+        // control away (Removed forgets it) or its parent with this host and the widget.
+        if (event->type() == QEvent::MouseButtonDblClick && alive && pressed_ == hit)
+            Dispatch([hit] { hit->DblClick(); });
         return true;
     }
     case QEvent::ToolTip: {

@@ -282,6 +282,19 @@ void WidgetPeer::GraphicRemoved(const TGraphicControl& graphic) {
 
 bool WidgetPeer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != widget_.get()) return false;
+    if (event->type() == QEvent::Resize && control_.Event(TControlEvent::OnResize)) {
+        // Queued: the widget is resized from inside the model's own alignment, which the
+        // handler must not run into. A peer gone by then takes the call with it.
+        QMetaObject::invokeMethod(
+            this, [this] { Dispatch([this] { control_.Resize(); }); }, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && control_.Event(TControlEvent::OnDblClick)) {
+        const QPointer<QWidget> widget = widget_.get();
+        Dispatch([&] { control_.DblClick(); });
+        // A handler that destroyed the control took the widget with it: nothing is left to
+        // deliver the click to.
+        if (!widget) return true;
+    }
     // Focus that the user moved (a click) is the model's to know, so the Tab cycle goes on
     // from there.
     if (event->type() == QEvent::FocusIn) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "vcl/component.h"
+#include "vcl/control_events.h"
 #include "vcl/control_peer.h"
 #include "vcl/control_properties.h"
 #include "vcl/graphics.h"
@@ -154,6 +155,31 @@ public:
     // Runs OnClick.
     virtual void Click();
 
+    // The handler of one of the standard events; empty when none is set.
+    TNotifyEvent Event(TControlEvent event) const noexcept;
+    void SetEvent(TControlEvent event, TNotifyEvent handler);
+    template <TControlEvent Which>
+    void SetStoredEvent(TNotifyEvent handler) {
+        SetEvent(Which, handler);
+    }
+    // Runs OnDblClick (a double click on the control).
+    void DblClick();
+    // Runs OnResize: the control's size changed on screen.
+    void Resize();
+
+    // Where AlignWithMargins holds, an aligned control keeps its Margins free around it.
+    TMargins* Margins() const;
+    bool AlignWithMargins() const noexcept { return align_with_margins_; }
+    void SetAlignWithMargins(bool value);
+    // Kept as stored (docs/properties.md); made on the first use.
+    TTouchManager* Touch() const;
+    const TKeptStyleValues& KeptStyle() const;
+    void SetCustomHintName(std::string name) { KeptStyleValues().CustomHint = std::move(name); }
+    void SetParentCustomHint(bool value) { KeptStyleValues().ParentCustomHint = value; }
+    void SetStyleElements(TStyleElements value) { KeptStyleValues().StyleElements = value; }
+    void SetStyleName(std::string_view value) { KeptStyleValues().StyleName = value; }
+    void SetActionName(std::string name) { KeptStyleValues().Action = std::move(name); }
+
     void BringToFront();
     void SendToBack();
 
@@ -178,11 +204,16 @@ protected:
     virtual void BoundsChanged();
     // Called after Visible changed; windowed controls create their peers when they show.
     virtual void VisibleChanged();
+    // Called last when Visible changed, once the display shows it: a form runs OnShow or OnHide.
+    virtual void VisibleChangeDone() {}
     // The class's own colour, which clDefault stands for, and whether it follows the parent's.
     void SetColorDefault(TColor color, bool parent_color) noexcept;
     // The parent's ShowHint changed, or the control came into a parent: a control that follows
     // it shows its tooltip or not.
     virtual void ShowHintChanged();
+    // Runs the handler of `event`, if one is set.
+    void FireEvent(TControlEvent event);
+    TKeptStyleValues& KeptStyleValues();
 
 private:
     friend class TWinControl;
@@ -225,6 +256,12 @@ private:
     TKeptControlValues kept_;
     TPopupMenu* popup_menu_ = nullptr;
     std::string popup_menu_name_;
+    bool align_with_margins_ = false;
+    // Made on first use, so that a control that stores none of them costs nothing.
+    std::unique_ptr<TControlEventHandlers> events_;
+    mutable std::unique_ptr<TMargins> margins_;
+    mutable std::unique_ptr<TTouchManager> touch_;
+    mutable std::unique_ptr<TKeptStyleValues> kept_style_;
 };
 
 }  // namespace vcl

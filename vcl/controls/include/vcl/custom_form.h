@@ -88,6 +88,7 @@ public:
 
 protected:
     void Loaded() override;
+    void VisibleChangeDone() override;
     void AdjustClientRect(TRect& rect) const override;
     void Notification(TComponent* component, TOperation operation) override;
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
@@ -108,6 +109,8 @@ private:
     friend class TDesignLoader;
     void DoCreate();
     void DoDestroy();
+    // Neither the form nor the control is being read or destroyed: focus events may run.
+    bool FiresFocusEvents(const TWinControl& control) const noexcept;
 
     TWinControl* active_control_ = nullptr;
     TFocusMove focus_move_ = TFocusMove::Direct;

@@ -55,6 +55,9 @@ public:
     TWinControl* FindNextControl(TWinControl* current, bool forward, TTabStopTest test = TTabStopTest::Checked) const;
     void SetFocus();
     bool Focused() const noexcept;
+    // Run OnEnter and OnExit: the window's focus came to the control, or left it.
+    void DoEnter() { FireEvent(TControlEvent::OnEnter); }
+    void DoExit() { FireEvent(TControlEvent::OnExit); }
 
     // Aligns the children again (done by itself whenever something changes that needs it).
     void Realign();
@@ -94,6 +97,16 @@ public:
     void SetImeName(std::string_view value) { ime_name_ = value; }
     void SetImeMode(int value) { ime_mode_ = value; }
     bool Ctl3D() const noexcept { return ctl3d_; }
+    void SetBorderWidth(int value) { KeptStyleValues().BorderWidth = value; }
+    void SetBevelEdges(TBevelEdges value) { KeptStyleValues().BevelEdges = value; }
+    void SetBevelInner(TBevelCut value) { KeptStyleValues().BevelInner = value; }
+    void SetBevelOuter(TBevelCut value) { KeptStyleValues().BevelOuter = value; }
+    void SetBevelKind(TBevelKind value) { KeptStyleValues().BevelKind = value; }
+    void SetBevelWidth(int value) { KeptStyleValues().BevelWidth = value; }
+    void SetParentBackground(bool value) { KeptStyleValues().ParentBackground = value; }
+
+    // The space inside the control that its aligned children keep off its edges.
+    TPadding* Padding() const;
 
     // The peer exists once the control has had to be displayed; hiding never destroys it.
     bool HandleAllocated() const noexcept { return peer_ != nullptr; }
@@ -162,6 +175,7 @@ private:
     std::string ime_name_;
     // The child whose peer is being made above every other child's peer.
     const TWinControl* stacking_on_top_ = nullptr;
+    mutable std::unique_ptr<TPadding> padding_;  // made on first use
 };
 
 }  // namespace vcl

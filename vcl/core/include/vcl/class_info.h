@@ -104,6 +104,9 @@ struct TClassInfo {
     TPropertyLookup PropertyLookup = TPropertyLookup::WithAncestors;
     std::span<const TFieldInfo> Fields = {};
     std::span<const TMethodInfo> Methods = {};
+    // Properties of its ancestors that this class does not publish (a bevel takes none of the
+    // mouse events every control stores): unknown on it and on its descendants.
+    std::span<const std::string_view> Unpublished = {};
 
     bool InheritsFrom(const TClassInfo& ancestor) const noexcept;
     // Searched from this class up to TObject (properties: up to a class whose lookup is its

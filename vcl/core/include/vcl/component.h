@@ -62,6 +62,10 @@ public:
 
     TComponentState ComponentState() const noexcept { return state_; }
 
+    // A number of the program's own, stored with the component; the layer never reads it.
+    int Tag() const noexcept { return tag_; }
+    void SetTag(int tag) noexcept { tag_ = tag; }
+
     // Raises EComponentError for a name already used here. When a Notification(opInsert)
     // raises, the insertion is undone (those told hear of it as a removal) and the exception
     // goes on: the owner is as it was before.
@@ -141,6 +145,7 @@ private:
     std::size_t link_count_ = 0;
     std::string name_;
     TComponentState state_ = 0;
+    int tag_ = 0;
 };
 
 bool IsValidIdent(std::string_view name) noexcept;
