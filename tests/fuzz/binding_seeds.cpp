@@ -201,6 +201,10 @@ vcl::FormValue ValueFor(const fuzz::TStoredProperty& property, const TPlace& pla
     // A picture's data, in the stream of the graphic's class.
     if (name == "Picture.Data") return Text(PictureData(variant), vcl::TValueType::vaBinary);
     if (name == "Icon.Data") return Text(IcoFile(), vcl::TValueType::vaBinary);
+    // A view's stored items: none, in the newer format after its version byte.
+    if (name == "Items.NodeData") return Text(std::string("\x03\0\0\0\0", 5), vcl::TValueType::vaBinary);
+    if (name == "Items.Data" || name == "Items.ItemData")
+        return Text(std::string(4, '\0'), vcl::TValueType::vaBinary);
     if (name.size() > 5 && name.substr(name.size() - 5) == ".Data") return Text(SizedBmp(), vcl::TValueType::vaBinary);
     // The designer's size of a container, two integers.
     if (name == "DesignSize") {
@@ -385,16 +389,51 @@ std::vector<vcl::FormObject> EveryClassSeeds(const std::vector<TStoredClass>& cl
         menu.Children.push_back(std::move(object));
         return menu;
     };
+    // A control storing more than a form of its own can hold is stored in slices, each in a
+    // form of its own: every property is still stored by some seed.
+    const auto slices = [&](const TStoredClass& stored) {
+        vcl::FormObject whole = control(stored, 0);
+        // A menu item's properties are those of the item inside its menu.
+        const auto stores = [](vcl::FormObject& object) -> vcl::FormObject& {
+            return object.ClassName == "TPopupMenu" ? object.Children.front() : object;
+        };
+        const std::vector<vcl::FormProperty> properties = stores(whole).Properties;
+        for (std::size_t count = 2;; ++count) {
+            std::vector<vcl::FormObject> pieces;
+            const std::size_t size = (properties.size() + count - 1) / count;
+            bool fit = true;
+            for (std::size_t first = 0; first < properties.size() || pieces.empty(); first += size) {
+                vcl::FormObject piece = whole;
+                auto& kept = stores(piece).Properties;
+                kept.assign(properties.begin() + static_cast<std::ptrdiff_t>(std::min(first, properties.size())),
+                            properties.begin() + static_cast<std::ptrdiff_t>(std::min(first + size, properties.size())));
+                vcl::FormObject alone = empty_form();
+                alone.Children.push_back(piece);
+                fit = fit && SeedBytes(events, alone).size() <= fuzz::MaxInputSize;
+                pieces.push_back(std::move(piece));
+                if (size == 0) break;
+            }
+            if (fit || count >= properties.size()) return pieces;
+        }
+    };
     for (const TStoredClass& stored : classes) {
         if (stored.Root) continue;
         vcl::FormObject grown = form;
         grown.Children.push_back(control(stored, form.Children.size()));
-        if (SeedBytes(events, grown).size() > fuzz::MaxInputSize && !form.Children.empty()) {
-            seeds.push_back(std::move(form));
-            grown = empty_form();
-            grown.Children.push_back(control(stored, 0));
+        if (SeedBytes(events, grown).size() <= fuzz::MaxInputSize) {
+            form = std::move(grown);
+            continue;
         }
-        form = std::move(grown);
+        if (!form.Children.empty()) seeds.push_back(std::move(form));
+        form = empty_form();
+        form.Children.push_back(control(stored, 0));
+        if (SeedBytes(events, form).size() <= fuzz::MaxInputSize) continue;
+        for (vcl::FormObject& piece : slices(stored)) {
+            vcl::FormObject alone = empty_form();
+            alone.Children.push_back(std::move(piece));
+            seeds.push_back(std::move(alone));
+        }
+        form = empty_form();
     }
     if (!form.Children.empty()) seeds.push_back(std::move(form));
     return seeds;
