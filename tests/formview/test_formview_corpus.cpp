@@ -171,6 +171,10 @@ private:
     std::map<std::string, Finding> findings_;
 };
 
+// Published by a third-party base class of forms that the shared descriptions use (a form
+// class for web pages), never by the layer's TForm.
+const std::set<std::string> ThirdPartyFormProperties = {"Movable", "MonitoredKeys", "ScreenMask"};
+
 FolderCheck CheckFolder(const fs::path& folder) {
     static const std::regex stood_in(R"(^stood in: (\S+) x(\d+)$)");
     static const std::regex unknown(R"(^(.+): unknown property (\S+) \(([^)]+)\)$)");
@@ -204,6 +208,9 @@ FolderCheck CheckFolder(const fs::path& folder) {
                 const std::optional<std::string> layer_class =
                     component_names == 1 ? trees_of_file().RootClass() : LayerClass(match[3].str());
                 if (!layer_class) continue;
+                // A root's class is the program's own, and may derive from a third-party form
+                // class rather than the layer's: what such a base alone publishes is its own.
+                if (component_names == 1 && ThirdPartyFormProperties.contains(names[1])) continue;
                 std::string property;
                 for (std::size_t i = component_names; i < names.size(); ++i) property += "." + names[i];
                 unknown_properties.Add(*layer_class + property, match[1].str());

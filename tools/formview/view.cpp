@@ -24,8 +24,11 @@ RootKind KindOfRoot(const DescriptionChain& chain) {
     for (const DescriptionFile& layer : chain.Layers) {
         const vcl::FormObject& root = layer.Description.Tree;
         if (vcl::Stores(root, "TabOrder")) return RootKind::Frame;
+        // A data module stores its Width and Height as a frame does, and what only a form and
+        // a data module have (their creation events and order): shown as a form of that size.
         form_sizes = form_sizes || vcl::Stores(root, "ClientWidth") || vcl::Stores(root, "ClientHeight") ||
-                     vcl::Stores(root, "PixelsPerInch");
+                     vcl::Stores(root, "PixelsPerInch") || vcl::Stores(root, "OldCreateOrder") ||
+                     vcl::Stores(root, "OnCreate") || vcl::Stores(root, "OnDestroy");
     }
     return form_sizes ? RootKind::Form : RootKind::Frame;
 }

@@ -11,6 +11,22 @@ namespace vcl {
 
 namespace {
 
+constexpr TIdentEntry WindowStateIdents[] = {
+    {"wsNormal", static_cast<int>(TWindowState::wsNormal)},
+    {"wsMinimized", static_cast<int>(TWindowState::wsMinimized)},
+    {"wsMaximized", static_cast<int>(TWindowState::wsMaximized)},
+};
+constexpr TIdentEntry PopupModeIdents[] = {
+    {"pmNone", static_cast<int>(TPopupMode::pmNone)},
+    {"pmAuto", static_cast<int>(TPopupMode::pmAuto)},
+    {"pmExplicit", static_cast<int>(TPopupMode::pmExplicit)},
+};
+constexpr TIdentEntry PrintScaleIdents[] = {
+    {"poNone", static_cast<int>(TPrintScale::poNone)},
+    {"poProportional", static_cast<int>(TPrintScale::poProportional)},
+    {"poPrintToFit", static_cast<int>(TPrintScale::poPrintToFit)},
+};
+
 constexpr TPropertyInfo FormProperties[] = {
     IntegerProperty<&TCustomForm::SetClientWidth>("ClientWidth"),
     IntegerProperty<&TCustomForm::SetClientHeight>("ClientHeight"),
@@ -43,6 +59,52 @@ constexpr TPropertyInfo FormProperties[] = {
     EventProperty<&TControl::SetStoredEvent<TControlEvent::OnHelp>>("OnHelp"),
     EventProperty<&TControl::SetStoredEvent<TControlEvent::OnAfterMonitorDpiChanged>>("OnAfterMonitorDpiChanged"),
     EventProperty<&TControl::SetStoredEvent<TControlEvent::OnBeforeMonitorDpiChanged>>("OnBeforeMonitorDpiChanged"),
+    // Kept (form_kept.h).
+    EnumProperty<&TCustomForm::SetStoredWindowState>("WindowState", WindowStateIdents),
+    ReferenceProperty<&TCustomForm::SetActiveControlName>("ActiveControl"),
+    BooleanProperty<&TCustomForm::SetAutoSize>("AutoSize"),
+    BooleanProperty<&TCustomForm::SetAlphaBlend>("AlphaBlend"),
+    IntegerProperty<&TCustomForm::SetAlphaBlendValue>("AlphaBlendValue", {}, {0, 255}),
+    BooleanProperty<&TCustomForm::SetTransparentColor>("TransparentColor"),
+    IntegerProperty<&TCustomForm::SetTransparentColorValue>("TransparentColorValue", ColorIdents),
+    BooleanProperty<&TCustomForm::SetScreenSnap>("ScreenSnap"),
+    IntegerProperty<&TCustomForm::SetSnapBuffer>("SnapBuffer"),
+    EnumProperty<&TCustomForm::SetPopupMode>("PopupMode", PopupModeIdents),
+    EnumProperty<&TCustomForm::SetPrintScale>("PrintScale", PrintScaleIdents),
+    ObjectProperty<&TCustomForm::GlassFrame>("GlassFrame"),
+    ObjectProperty<&TCustomForm::CustomTitleBar>("CustomTitleBar"),
+};
+
+constexpr TPropertyInfo GlassFrameProperties[] = {
+    BooleanProperty<&TGlassFrame::SetFlag<0>>("Enabled"),
+    IntegerProperty<&TGlassFrame::SetValue<1>>("Left"),
+    IntegerProperty<&TGlassFrame::SetValue<2>>("Top"),
+    IntegerProperty<&TGlassFrame::SetValue<3>>("Right"),
+    IntegerProperty<&TGlassFrame::SetValue<4>>("Bottom"),
+    BooleanProperty<&TGlassFrame::SetFlag<5>>("SheetOfGlass"),
+};
+
+constexpr TPropertyInfo TitleBarProperties[] = {
+    BooleanProperty<&TTitleBar::SetFlag<0>>("Enabled"),
+    IntegerProperty<&TTitleBar::SetValue<1>>("Height"),
+    BooleanProperty<&TTitleBar::SetFlag<2>>("ShowCaption"),
+    BooleanProperty<&TTitleBar::SetFlag<3>>("ShowIcon"),
+    BooleanProperty<&TTitleBar::SetFlag<4>>("SystemButtons"),
+    BooleanProperty<&TTitleBar::SetFlag<5>>("SystemColors"),
+    BooleanProperty<&TTitleBar::SetFlag<6>>("SystemHeight"),
+    IntegerProperty<&TTitleBar::SetValue<7>>("BackgroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<8>>("ForegroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<9>>("InactiveBackgroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<10>>("InactiveForegroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<11>>("ButtonBackgroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<12>>("ButtonForegroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<13>>("ButtonHoverBackgroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<14>>("ButtonHoverForegroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<15>>("ButtonPressedBackgroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<16>>("ButtonPressedForegroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<17>>("ButtonInactiveBackgroundColor", ColorIdents),
+    IntegerProperty<&TTitleBar::SetValue<18>>("ButtonInactiveForegroundColor", ColorIdents),
+    ReferenceProperty<&TTitleBar::SetControlName>("Control"),
 };
 
 }  // namespace
@@ -50,6 +112,20 @@ constexpr TPropertyInfo FormProperties[] = {
 constinit const TClassInfo TCustomForm::ClassInfo{
     .Name = "TCustomForm", .Parent = &TScrollingWinControl::ClassInfo, .Properties = FormProperties};
 constinit const TClassInfo TForm::ClassInfo{.Name = "TForm", .Parent = &TCustomForm::ClassInfo};
+constinit const TClassInfo TGlassFrame::ClassInfo{
+    .Name = "TGlassFrame", .Parent = &TPersistent::ClassInfo, .Properties = GlassFrameProperties};
+constinit const TClassInfo TTitleBar::ClassInfo{
+    .Name = "TTitleBar", .Parent = &TPersistent::ClassInfo, .Properties = TitleBarProperties};
+
+TGlassFrame* TCustomForm::GlassFrame() const {
+    if (!glass_frame_) glass_frame_ = std::make_unique<TGlassFrame>();
+    return glass_frame_.get();
+}
+
+TTitleBar* TCustomForm::CustomTitleBar() const {
+    if (!title_bar_) title_bar_ = std::make_unique<TTitleBar>();
+    return title_bar_.get();
+}
 
 TCustomForm::TCustomForm(TComponent* owner) : TCustomForm(owner, 0) { created_new_ = false; }
 

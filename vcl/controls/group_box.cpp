@@ -12,7 +12,6 @@ namespace {
 
 constexpr TPropertyInfo GroupBoxProperties[] = {
     EventProperty<&TCustomGroupBox::SetOnClick>("OnClick"),
-    BooleanProperty<&TCustomGroupBox::SetParentBackground>("ParentBackground"),
 };
 
 constexpr TPropertyInfo RadioGroupProperties[] = {

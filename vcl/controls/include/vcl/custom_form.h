@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "vcl/form_kept.h"
 #include "vcl/form_styles.h"
 #include "vcl/picture.h"
 #include "vcl/scrolling_win_control.h"
@@ -104,6 +105,21 @@ public:
     void SetScaled(bool value) { window_style_.Scaled = value; }
     // The window's own icon, as stored; the program's icon where it stores none.
     TIcon* Icon() const noexcept { return icon_.get(); }
+    const TFormKeptValues& Kept() const noexcept { return kept_; }
+    // The state the designer left the window in; the window opens as the desktop opens it.
+    void SetStoredWindowState(TWindowState state) { kept_.WindowState = static_cast<int>(state); }
+    void SetActiveControlName(std::string name) { kept_.ActiveControlName = std::move(name); }
+    void SetAutoSize(bool value) { kept_.AutoSize = value; }
+    void SetAlphaBlend(bool value) { kept_.AlphaBlend = value; }
+    void SetAlphaBlendValue(int value) { kept_.AlphaBlendValue = value; }
+    void SetTransparentColor(bool value) { kept_.TransparentColor = value; }
+    void SetTransparentColorValue(TColor value) { kept_.TransparentColorValue = value; }
+    void SetScreenSnap(bool value) { kept_.ScreenSnap = value; }
+    void SetSnapBuffer(int value) { kept_.SnapBuffer = value; }
+    void SetPopupMode(TPopupMode value) { kept_.PopupMode = value; }
+    void SetPrintScale(TPrintScale value) { kept_.PrintScale = value; }
+    TGlassFrame* GlassFrame() const;
+    TTitleBar* CustomTitleBar() const;
 
 private:
     friend class TDesignLoader;
@@ -122,6 +138,10 @@ private:
     bool old_create_order_ = false;
     TFormWindowStyle window_style_;
     std::unique_ptr<TIcon> icon_ = std::make_unique<TIcon>();
+    TFormKeptValues kept_;
+    // Made when a description stores them: a form of the program never does.
+    mutable std::unique_ptr<TGlassFrame> glass_frame_;
+    mutable std::unique_ptr<TTitleBar> title_bar_;
     bool created_new_ = false;
     TMainMenu* menu_ = nullptr;
     std::string menu_name_;

@@ -20,17 +20,15 @@ public:
     // The frame's width at the sides and the bottom.
     static constexpr int FrameWidth = 2;
 
-    // Whether the desktop's themed background shows through; kept, as a group box here is
-    // filled with its Color.
-    bool ParentBackground() const noexcept { return parent_background_; }
-    void SetParentBackground(bool value) { parent_background_ = value; }
+    // Whether the desktop's themed background shows through: every windowed control keeps
+    // it, and a group box here is filled with its Color.
+    bool ParentBackground() const { return KeptStyle().ParentBackground; }
 
 protected:
     void AdjustClientRect(TRect& rect) const override;
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory) override;
 
 private:
-    bool parent_background_ = true;
 };
 
 class TGroupBox : public TCustomGroupBox {
