@@ -6,7 +6,8 @@
 //                                   root and send every kind of user event, or unless each
 //                                   of them fits within an input's bytes
 // Every seed stays within the bytes that the fuzz runs allow an input (MaxInputSize): libFuzzer
-// cuts a longer one short, and a stream cut short reads nothing. The every_property_ seeds are a
+// cuts a longer one short, and a stream cut short reads nothing (a root or a control storing more
+// is stored in slices, each an input of its own). The every_property_ seeds are a
 // root of each kind storing every property its class has, holding a panel (with a memo), a
 // button and a memo that reach beyond the root (a frame, which descriptions name only as a
 // root, then scrolls); the every_class_ seeds are plain forms holding, a few at a time, one
@@ -369,6 +370,32 @@ void WriteSeed(const std::filesystem::path& path, const std::vector<TUserEvent>&
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
+// A root storing every property of its class, or, where that is more than one input holds,
+// the root in slices: the first slice holding the children, each the next part of the
+// properties (STEM.bin, then STEM_part2.bin, ...).
+void WriteRootSeeds(const std::filesystem::path& directory, const std::string& stem,
+                    const std::vector<TUserEvent>& events, const vcl::FormObject& root) {
+    for (std::size_t count = 1; count <= root.Properties.size(); ++count) {
+        const std::size_t size = (root.Properties.size() + count - 1) / count;
+        std::vector<vcl::FormObject> pieces;
+        bool fit = true;
+        for (std::size_t first = 0; first < root.Properties.size(); first += size) {
+            vcl::FormObject piece = root;
+            if (!pieces.empty()) piece.Children.clear();
+            piece.Properties.assign(root.Properties.begin() + static_cast<std::ptrdiff_t>(first),
+                                    root.Properties.begin() +
+                                        static_cast<std::ptrdiff_t>(std::min(first + size, root.Properties.size())));
+            fit = fit && SeedBytes(events, piece).size() <= fuzz::MaxInputSize;
+            pieces.push_back(std::move(piece));
+        }
+        if (!fit) continue;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            WriteSeed(directory / (stem + (k == 0 ? "" : "_part" + std::to_string(k + 1)) + ".bin"), events, pieces[k]);
+        return;
+    }
+    WriteSeed(directory / (stem + ".bin"), events, root);  // fails, naming the seed
+}
+
 // Plain forms holding one control of each class a description creates (the roots have seeds
 // of their own), each storing every property its class has, as many to a form as an input's
 // bytes allow.
@@ -448,7 +475,7 @@ int Write(const std::filesystem::path& directory) {
             std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
             const vcl::FormObject root = Seed(classes, stored.Class->Name, variant);
             const std::string suffix = name + "_" + std::to_string(variant) + ".bin";
-            WriteSeed(directory / ("every_property_" + suffix), EventsFor(variant), root);
+            WriteRootSeeds(directory, "every_property_" + name + "_" + std::to_string(variant), EventsFor(variant), root);
             WriteSeed(directory / ("text_in_" + suffix), TextEventsFor(variant), TextSeed(stored.Class->Name, variant));
         }
         const std::vector<TUserEvent> events = EventsFor(variant);
