@@ -372,7 +372,7 @@ void WriteSeed(const std::filesystem::path& path, const std::vector<TUserEvent>&
 
 // A root storing every property of its class, or, where that is more than one input holds,
 // the root in slices: the first slice holding the children, each the next part of the
-// properties (STEM.bin, then STEM_part2.bin, ...).
+// properties (STEM.bin, then STEM_slice2.bin, ...).
 void WriteRootSeeds(const std::filesystem::path& directory, const std::string& stem,
                     const std::vector<TUserEvent>& events, const vcl::FormObject& root) {
     for (std::size_t count = 1; count <= root.Properties.size(); ++count) {
@@ -390,7 +390,7 @@ void WriteRootSeeds(const std::filesystem::path& directory, const std::string& s
         }
         if (!fit) continue;
         for (std::size_t k = 0; k < pieces.size(); ++k)
-            WriteSeed(directory / (stem + (k == 0 ? "" : "_part" + std::to_string(k + 1)) + ".bin"), events, pieces[k]);
+            WriteSeed(directory / (stem + (k == 0 ? "" : "_slice" + std::to_string(k + 1)) + ".bin"), events, pieces[k]);
         return;
     }
     WriteSeed(directory / (stem + ".bin"), events, root);  // fails, naming the seed
