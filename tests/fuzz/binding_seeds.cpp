@@ -370,30 +370,42 @@ void WriteSeed(const std::filesystem::path& path, const std::vector<TUserEvent>&
                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
-// A root storing every property of its class, or, where that is more than one input holds,
-// the root in slices: the first slice holding the children, each the next part of the
-// properties (STEM.bin, then STEM_slice2.bin, ...).
-void WriteRootSeeds(const std::filesystem::path& directory, const std::string& stem,
-                    const std::vector<TUserEvent>& events, const vcl::FormObject& root) {
-    for (std::size_t count = 1; count <= root.Properties.size(); ++count) {
-        const std::size_t size = (root.Properties.size() + count - 1) / count;
+// `whole` in the fewest slices that each fit: every slice holds the next part of the
+// properties of what `stores` picks in it (the object itself, or the item inside its menu);
+// the children stay in the first slice alone unless `children_in_each`. None when no count
+// of slices fits.
+template <typename Stores, typename Fits>
+std::vector<vcl::FormObject> Slices(const vcl::FormObject& whole, Stores stores, Fits fits, bool children_in_each) {
+    vcl::FormObject copy = whole;
+    const std::vector<vcl::FormProperty> properties = stores(copy).Properties;
+    for (std::size_t count = 1; count <= properties.size(); ++count) {
+        const std::size_t size = (properties.size() + count - 1) / count;
         std::vector<vcl::FormObject> pieces;
         bool fit = true;
-        for (std::size_t first = 0; first < root.Properties.size(); first += size) {
-            vcl::FormObject piece = root;
-            if (!pieces.empty()) piece.Children.clear();
-            piece.Properties.assign(root.Properties.begin() + static_cast<std::ptrdiff_t>(first),
-                                    root.Properties.begin() +
-                                        static_cast<std::ptrdiff_t>(std::min(first + size, root.Properties.size())));
-            fit = fit && SeedBytes(events, piece).size() <= fuzz::MaxInputSize;
+        for (std::size_t first = 0; first < properties.size(); first += size) {
+            vcl::FormObject piece = whole;
+            if (!pieces.empty() && !children_in_each) piece.Children.clear();
+            stores(piece).Properties.assign(
+                properties.begin() + static_cast<std::ptrdiff_t>(first),
+                properties.begin() + static_cast<std::ptrdiff_t>(std::min(first + size, properties.size())));
+            fit = fit && fits(piece);
             pieces.push_back(std::move(piece));
         }
-        if (!fit) continue;
-        for (std::size_t k = 0; k < pieces.size(); ++k)
-            WriteSeed(directory / (stem + (k == 0 ? "" : "_slice" + std::to_string(k + 1)) + ".bin"), events, pieces[k]);
-        return;
+        if (fit) return pieces;
     }
-    WriteSeed(directory / (stem + ".bin"), events, root);  // fails, naming the seed
+    return {};
+}
+
+// A root storing every property of its class, or, where that is more than one input holds,
+// the root in slices, the first holding the children (STEM.bin, then STEM_slice2.bin, ...).
+void WriteRootSeeds(const std::filesystem::path& directory, const std::string& stem,
+                    const std::vector<TUserEvent>& events, const vcl::FormObject& root) {
+    const std::vector<vcl::FormObject> pieces = Slices(
+        root, [](vcl::FormObject& object) -> vcl::FormObject& { return object; },
+        [&](const vcl::FormObject& piece) { return SeedBytes(events, piece).size() <= fuzz::MaxInputSize; }, false);
+    if (pieces.empty()) WriteSeed(directory / (stem + ".bin"), events, root);  // fails, naming the seed
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        WriteSeed(directory / (stem + (k == 0 ? "" : "_slice" + std::to_string(k + 1)) + ".bin"), events, pieces[k]);
 }
 
 // Plain forms holding one control of each class a description creates (the roots have seeds
@@ -418,30 +430,17 @@ std::vector<vcl::FormObject> EveryClassSeeds(const std::vector<TStoredClass>& cl
     };
     // A control storing more than a form of its own can hold is stored in slices, each in a
     // form of its own: every property is still stored by some seed.
-    const auto slices = [&](const TStoredClass& stored) {
-        vcl::FormObject whole = control(stored, 0);
-        // A menu item's properties are those of the item inside its menu.
-        const auto stores = [](vcl::FormObject& object) -> vcl::FormObject& {
-            return object.ClassName == "TPopupMenu" ? object.Children.front() : object;
-        };
-        const std::vector<vcl::FormProperty> properties = stores(whole).Properties;
-        for (std::size_t count = 2;; ++count) {
-            std::vector<vcl::FormObject> pieces;
-            const std::size_t size = (properties.size() + count - 1) / count;
-            bool fit = true;
-            for (std::size_t first = 0; first < properties.size() || pieces.empty(); first += size) {
-                vcl::FormObject piece = whole;
-                auto& kept = stores(piece).Properties;
-                kept.assign(properties.begin() + static_cast<std::ptrdiff_t>(std::min(first, properties.size())),
-                            properties.begin() + static_cast<std::ptrdiff_t>(std::min(first + size, properties.size())));
-                vcl::FormObject alone = empty_form();
-                alone.Children.push_back(piece);
-                fit = fit && SeedBytes(events, alone).size() <= fuzz::MaxInputSize;
-                pieces.push_back(std::move(piece));
-                if (size == 0) break;
-            }
-            if (fit || count >= properties.size()) return pieces;
-        }
+    const auto alone = [&](vcl::FormObject piece) {
+        vcl::FormObject seed = empty_form();
+        seed.Children.push_back(std::move(piece));
+        return seed;
+    };
+    // A menu item's properties are those of the item inside its menu.
+    const auto stores = [](vcl::FormObject& object) -> vcl::FormObject& {
+        return object.ClassName == "TPopupMenu" ? object.Children.front() : object;
+    };
+    const auto fits_alone = [&](const vcl::FormObject& piece) {
+        return SeedBytes(events, alone(piece)).size() <= fuzz::MaxInputSize;
     };
     for (const TStoredClass& stored : classes) {
         if (stored.Root) continue;
@@ -455,11 +454,9 @@ std::vector<vcl::FormObject> EveryClassSeeds(const std::vector<TStoredClass>& cl
         form = empty_form();
         form.Children.push_back(control(stored, 0));
         if (SeedBytes(events, form).size() <= fuzz::MaxInputSize) continue;
-        for (vcl::FormObject& piece : slices(stored)) {
-            vcl::FormObject alone = empty_form();
-            alone.Children.push_back(std::move(piece));
-            seeds.push_back(std::move(alone));
-        }
+        std::vector<vcl::FormObject> pieces = Slices(control(stored, 0), stores, fits_alone, true);
+        if (pieces.empty()) pieces.push_back(control(stored, 0));  // too large even so: its write says
+        for (vcl::FormObject& piece : pieces) seeds.push_back(alone(std::move(piece)));
         form = empty_form();
     }
     if (!form.Children.empty()) seeds.push_back(std::move(form));
